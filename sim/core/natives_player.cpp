@@ -1,0 +1,88 @@
+// The player, the clocks, money, names and minigames.
+#include <iterator>
+#include <limits>
+
+#include "core/natives.h"
+
+namespace sim {
+namespace {
+
+std::int32_t SaturatedSum(std::int64_t value) {
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+void RecordMoney(Game& game, std::int32_t cents, std::uint32_t reason) {
+  MoneyChange change{game.frame, cents, reason};
+  game.frameMoney.push_back(change);
+  if (game.keepHistory) game.moneyHistory.push_back(change);
+}
+
+const NativeInfo kNatives[] = {
+    {0x096275889B8E0EE0, "player character",
+     [](NativeCall& c) {
+       c.ExpectArgs(0);
+       c.ReturnInt(c.game.playerCharacter);
+     }},
+    {0x4F67E8ECA7D3F667, "game timer",
+     [](NativeCall& c) {
+       c.ExpectArgs(0);
+       c.ReturnInt(c.game.gameTimer);
+     }},
+    {0xFD340785ADF8CFB7, "name hash",
+     [](NativeCall& c) {
+       c.ExpectArgs(1);
+       c.ReturnUInt(NameHash(c.Text(0)));
+     }},
+    {0xDDCEB0F26C89C00F, "running minigame",
+     [](NativeCall& c) {
+       c.ExpectArgs(1);
+       if (c.Raw(0) != 4) c.Fault("expected the query 4");
+       c.Return64(c.game.runningMinigame);
+     }},
+    {0xC17F69E1418CD11F, "is money notification showing",
+     [](NativeCall& c) {
+       c.ExpectArgs(1);
+       if (c.UInt(0) != 7) c.Fault("expected notification kind 7");
+       c.ReturnBool(c.game.moneyNotificationShowing);
+     }},
+    {0xDD1232B332CBB9E7, "remove money notification",
+     [](NativeCall& c) {
+       c.ExpectArgs(3);
+       if (c.UInt(0) != 7 || c.UInt(1) != 1 || c.UInt(2) != 1) c.Fault("expected 7, 1, 1");
+       c.game.moneyNotificationShowing = false;
+     }},
+    {0x0C02DABFA3B98176, "player money",
+     [](NativeCall& c) {
+       c.ExpectArgs(0);
+       c.ReturnInt(c.game.money);
+     }},
+    {0xBC3422DC91667621, "add money",
+     [](NativeCall& c) {
+       c.ExpectArgs(2);
+       const std::int32_t cents = c.Int(0);
+       if (cents < 0) c.Fault("negative amount added");
+       c.game.money = SaturatedSum(std::int64_t{c.game.money} + cents);
+       RecordMoney(c.game, cents, c.UInt(1));
+     }},
+    {0x466BC8769CF26A7A, "remove money",
+     [](NativeCall& c) {
+       c.ExpectArgs(1);
+       const std::int32_t cents = c.Int(0);
+       if (cents < 0) return c.Fault("negative amount taken");
+       if (cents > c.game.money) c.Fault("took more money than the player has");
+       c.game.money = SaturatedSum(std::int64_t{c.game.money} - cents);
+       RecordMoney(c.game, -cents, 0);
+     }},
+};
+
+}  // namespace
+
+NativeTable PlayerNatives() {
+  return {std::begin(kNatives), std::end(kNatives)};
+}
+
+}  // namespace sim

@@ -1,0 +1,72 @@
+#include "devtools/propset.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "config/log.h"
+#include "host/natives.h"
+#include "shell/game_timer.h"
+#include "shell/player.h"
+#include "stakes/recognition.h"
+
+namespace quillmore {
+namespace {
+
+constexpr const char* kTestPropset = "pg_mp_possecamp_tent_bounty06x";
+constexpr float kDistanceAhead = 5.0f;
+constexpr float kTurn = 90.0f;
+constexpr std::int32_t kLoadWaitMs = 2000;
+
+std::int32_t PlacedPropset = 0;
+
+}  // namespace
+
+std::string FormatPosition(const Vector3& position) {
+  std::ostringstream text;
+  text << position.x << ',' << position.y << ',' << position.z;
+  return text.str();
+}
+
+std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float heading) {
+  Invoke(natives::kRequestPropset, propset);
+  const std::int32_t start = ReadGameTimer();
+  while (!Invoke<bool>(natives::kIsPropsetLoaded, propset)) {
+    const auto waited = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadGameTimer()) -
+                                                  static_cast<std::uint32_t>(start));
+    if (waited > kLoadWaitMs) break;
+    Invoke(natives::kRequestPropset, propset);
+    scriptWait(0);
+  }
+  std::int32_t instance = 0;
+  if (Invoke<bool>(natives::kIsPropsetLoaded, propset)) {
+    instance = Invoke<std::int32_t>(natives::kCreatePropset, propset, position.x, position.y,
+                                    position.z, 0, heading, 0.0f, 1, 1);
+    Invoke(natives::kReleasePropset, propset);
+  } else {
+    WriteLogLine("failed to load propset: " + std::to_string(static_cast<std::int32_t>(propset)));
+  }
+  return instance;
+}
+
+void TogglePropset() {
+  if (PlacedPropset != 0) {
+    Invoke(natives::kDeletePropset, PlacedPropset, 1, 1);
+    PlacedPropset = 0;
+    return;
+  }
+  const auto direction = Invoke<Vector3>(natives::kEntityDirection, PlayerHandle);
+  const auto position = Invoke<Vector3>(natives::kEntityPosition, PlayerHandle, 1, 0);
+  const Vector3 point{position.x + direction.x * kDistanceAhead,
+                      position.y + direction.y * kDistanceAhead,
+                      position.z + direction.z * kDistanceAhead};
+  Invoke(natives::kPreparePlacement, point.x, point.y, point.z, 30.0f, 0x7FFFFFFF);
+  const float heading = Invoke<float>(natives::kEntityHeading, PlayerHandle) + kTurn;
+  const std::uint32_t propset = GetNameHash(kTestPropset);
+  PlacedPropset = PlacePropset(point, propset, heading);
+  WriteLogLine(FormatPosition(point));
+  char headingText[64];
+  std::snprintf(headingText, sizeof headingText, "%f", static_cast<double>(heading));
+  WriteLogLine(headingText);
+}
+
+}  // namespace quillmore

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillmore {
+
+// The game timer in milliseconds; script context only.
+std::int32_t ReadGameTimer();
+
+// Durations on the game timer. The subtraction wraps, so a measure that spans the timer's
+// overflow still gives the right small difference.
+class GameStopwatch {
+ public:
+  GameStopwatch() : start_(ReadGameTimer()) {}
+  void Restart() { start_ = ReadGameTimer(); }
+  std::int32_t ElapsedMs() const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadGameTimer()) -
+                                     static_cast<std::uint32_t>(start_));
+  }
+
+ private:
+  std::int32_t start_;
+};
+
+}  // namespace quillmore

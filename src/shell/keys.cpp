@@ -1,0 +1,55 @@
+#include "shell/keys.h"
+
+#include <array>
+#include <atomic>
+
+#include "host/platform.h"
+
+namespace quillmore {
+namespace {
+
+constexpr std::uint32_t kKeyCount = 255;
+constexpr std::uint32_t kJustPressedMs = 100;
+
+// Each field is a whole 32-bit word, written and read without a lock by two threads.
+struct KeyRecord {
+  std::atomic<std::uint32_t> eventTime{0};
+  std::atomic<std::uint32_t> withAlt{0};
+  std::atomic<std::uint32_t> wasDownBefore{0};
+  std::atomic<std::uint32_t> isUpNow{0};
+};
+
+std::array<KeyRecord, kKeyCount> KeyTable;
+
+std::uint32_t AsFlag(int value) {
+  return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+void RecordKeyEvent(std::uint32_t key, std::uint16_t, std::uint8_t, int, int withAlt,
+                    int wasDownBefore, int isUpNow) noexcept {
+  if (key >= kKeyCount) return;
+  KeyRecord& record = KeyTable[key];
+  record.eventTime.store(GetTickCount(), std::memory_order_relaxed);
+  record.withAlt.store(AsFlag(withAlt), std::memory_order_relaxed);
+  record.wasDownBefore.store(AsFlag(wasDownBefore), std::memory_order_relaxed);
+  record.isUpNow.store(AsFlag(isUpNow), std::memory_order_release);
+}
+
+bool IsKeyJustPressed(std::uint32_t key, bool consume) {
+  if (key >= kKeyCount) return false;
+  KeyRecord& record = KeyTable[key];
+  const std::uint32_t now = GetTickCount();
+  if (now >= record.eventTime.load(std::memory_order_relaxed) + kJustPressedMs) return false;
+  if (record.isUpNow.load(std::memory_order_acquire) == 0) return false;
+  if (consume) {
+    record.isUpNow.store(0, std::memory_order_relaxed);
+    record.eventTime.store(0, std::memory_order_relaxed);
+    record.withAlt.store(0, std::memory_order_relaxed);
+    record.wasDownBefore.store(0, std::memory_order_relaxed);
+  }
+  return true;
+}
+
+}  // namespace quillmore

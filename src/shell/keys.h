@@ -1,0 +1,22 @@
+// Key state shared between the host's keyboard thread, which only records, and the script,
+// which asks whether a press has just been completed.
+#pragma once
+
+#include <cstdint>
+
+namespace quillmore {
+
+inline constexpr std::uint32_t kKeyF1 = 112;
+inline constexpr std::uint32_t kKeyF2 = 113;
+inline constexpr std::uint32_t kKeyN = 78;
+inline constexpr std::uint32_t kKeyZ = 90;
+
+// The keyboard handler registered with the host. Never blocks, never throws.
+void RecordKeyEvent(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode, int extended,
+                    int withAlt, int wasDownBefore, int isUpNow) noexcept;
+
+// True when the key's last event is under 100 ms old and reported it released. With consume,
+// the record is cleared so the same release cannot count twice.
+bool IsKeyJustPressed(std::uint32_t key, bool consume);
+
+}  // namespace quillmore

@@ -1,0 +1,111 @@
+#include "shell/script_main.h"
+
+#include <exception>
+#include <string>
+
+#include "config/log.h"
+#include "config/settings.h"
+#include "devtools/debug_step.h"
+#include "devtools/switch.h"
+#include "host/host.h"
+#include "shell/keys.h"
+#include "shell/player.h"
+#include "shell/startup.h"
+#include "ui/feed.h"
+
+namespace quillmore {
+namespace {
+
+constexpr const char* kStartupFailed =
+    "Failed to initialize Quillmore.asi, please check the logs for more info.";
+
+// Called from inside a catch handler. Returns the "Fatal: ..." line of a standard exception,
+// already logged, or an empty text. Nothing escapes: an exception unwinding into the host
+// would take the game down.
+std::string LogCaughtException() noexcept {
+  try {
+    WriteLogLine("Something wrong happened");
+    const std::exception_ptr caught = std::current_exception();
+    if (!caught) {
+      WriteLogLine("No exception captured.");
+      return {};
+    }
+    try {
+      std::rethrow_exception(caught);
+    } catch (const std::exception& e) {
+      std::string line = std::string("Fatal: ") + e.what() + ", check the logs for more info.";
+      WriteLogLine(std::string(line));
+      return line;
+    } catch (...) {
+    }
+  } catch (...) {
+  }
+  return {};
+}
+
+void ReportCaughtException() noexcept {
+  const std::string line = LogCaughtException();
+  if (line.empty()) return;
+  try {
+    ShowMessage(line.c_str());
+  } catch (...) {
+  }
+}
+
+void ShowStartupFailed() noexcept {
+  try {
+    ShowMessage(kStartupFailed);
+  } catch (...) {
+  }
+}
+
+// Start-up and the Enabled check; false when the loop must not run.
+bool StartUp() noexcept {
+  try {
+    if (!RunStartup()) {
+      ShowStartupFailed();
+      return false;
+    }
+  } catch (...) {
+    LogCaughtException();
+    ShowStartupFailed();
+    return false;
+  }
+  try {
+    return GetSettingFlag("Enabled");
+  } catch (...) {
+    // An Enabled value that is no number: report it and stay off rather than guess.
+    LogCaughtException();
+    ShowStartupFailed();
+    return false;
+  }
+}
+
+void RunPass() {
+  RefreshPlayerHandle();
+  try {
+    RunDeferredDisplays();
+    StakesTracker()->Update();
+  } catch (...) {
+    ReportCaughtException();
+  }
+  if (IsDebugToolsOn()) RunDebugTools();
+  if (GetSettingFlag("DevTools") && IsKeyJustPressed(kKeyF2, true)) ToggleDebugTools();
+}
+
+}  // namespace
+
+void ScriptMain() {
+  if (!StartUp()) return;
+  for (;;) {
+    // Failures outside the guarded region are reported the same way; the loop goes on.
+    try {
+      RunPass();
+    } catch (...) {
+      ReportCaughtException();
+    }
+    scriptWait(0);
+  }
+}
+
+}  // namespace quillmore

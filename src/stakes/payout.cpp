@@ -1,0 +1,77 @@
+#include "stakes/payout.h"
+
+#include <algorithm>
+#include <array>
+
+#include "config/log.h"
+#include "config/settings.h"
+#include "host/natives.h"
+#include "stakes/recognition.h"
+
+namespace quillmore {
+namespace {
+
+constexpr std::uint32_t kGainColour = 0x067FA8F3;
+constexpr std::uint32_t kCashIcon = 0x6D31416E;
+constexpr const char* kIconDictionary = "ITEMTYPE_TEXTURES";
+
+// Read by the game by address: rows of 8-byte slots, 32-bit fields in the low halves.
+std::array<std::uint64_t, 4> NotificationDisplay{};
+std::array<std::uint64_t, 9> NotificationContent{};
+
+std::uint64_t Slot32(std::int64_t value) {
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
+}
+
+}  // namespace
+
+Cents GetPlayerMoney() {
+  return Invoke<std::int32_t>(natives::kPlayerMoney);
+}
+
+void PayOutStakes(Cents delta) {
+  Invoke(natives::kRemoveNotification, 7, 1, 1);
+  WriteLogLine("notification detected - overriding with a custom one with the updated sum");
+  const std::int32_t factor = GetSettingInt("Multiplier");
+  const Cents multiplied = SaturatingMultiply(factor, delta);
+  // Exactly the amount the notification implies: the player ends at the start plus what we show.
+  const Cents extra = SaturatingSubtract(multiplied, delta);
+  ShowMoneyNotification(multiplied, 1000);
+  AddPlayerMoney(extra);
+  WriteLogLine("added to player's balance: $" + MoneyText(extra));
+}
+
+void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs) {
+  std::uint32_t colour = kGainColour;
+  std::int64_t shown = amount;
+  if (amount < 0) {
+    colour = GetNameHash("COLOR_RED");
+    shown = std::min<std::int64_t>(-shown, INT32_MAX);
+  }
+  NotificationDisplay = {Slot32(displayTimeMs), 0, 0, 0};
+  const GameString text =
+      Invoke<GameString>(natives::kComposeText, 2, "CASH_STRING", static_cast<std::int32_t>(shown));
+  NotificationContent[0] = 0;
+  NotificationContent[1] = text.value;
+  NotificationContent[2] = reinterpret_cast<std::uintptr_t>(kIconDictionary);
+  NotificationContent[3] = kCashIcon;
+  NotificationContent[4] = 0;
+  NotificationContent[5] = colour;
+  NotificationContent[6] = 0;
+  NotificationContent[8] = text.value;
+  Invoke(natives::kShowCashNotification, NotificationDisplay.data(), NotificationContent.data(), 1);
+}
+
+void AddPlayerMoney(Cents cents) {
+  if (cents > 0) {
+    const std::uint32_t reason = GetNameHash("ADD_REASON_DEFAULT");
+    Invoke(natives::kAddMoney, cents, reason);
+  } else if (cents < 0) {
+    const std::int64_t wanted = -std::int64_t{cents};
+    const Cents money = GetPlayerMoney();
+    const auto taken = static_cast<Cents>(std::clamp<std::int64_t>(wanted, 0, std::max(money, 0)));
+    Invoke(natives::kRemoveMoney, taken);
+  }
+}
+
+}  // namespace quillmore

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillmore {
+
+// Fixed values: they appear in the log line that opens a game.
+enum class MinigameId : std::int32_t {
+  None = 0,
+  Poker = 1,
+  FiveFingerFillet = 2,
+  Blackjack = 3,
+  Dominoes = 4,
+};
+
+// The game's 32-bit hash of a name; one native call, so never while another call is assembled.
+std::uint32_t GetNameHash(const char* text);
+
+// Which of the four table minigames runs now; asks the game afresh for every name.
+MinigameId RecognizeMinigame();
+
+}  // namespace quillmore

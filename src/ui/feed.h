@@ -1,0 +1,15 @@
+// Messages for the player through the game's own message displays.
+#pragma once
+
+#include <cstdint>
+
+namespace quillmore {
+
+// Shows the text at once; the text is needed only during the call.
+void ShowMessage(const char* text);
+// Queues a copy of the text (at most 499 bytes) for the next RunDeferredDisplays.
+void ShowTimedHelp(const char* text, std::int32_t displayTimeMs);
+// Hands a queued timed help text to the game, once. Called early in every pass.
+void RunDeferredDisplays();
+
+}  // namespace quillmore

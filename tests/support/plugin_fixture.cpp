@@ -1,0 +1,94 @@
+#include "support/plugin_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+
+void PluginTest::SetUp() {
+  static int loads = 0;
+  ASSERT_EQ(loads++, 0) << "each plug-in test needs a process of its own; run the tests with ctest";
+  previous_ = std::filesystem::current_path();
+  folder = std::filesystem::temp_directory_path() /
+           ("quillmore-test-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+}
+
+void PluginTest::TearDown() {
+  EXPECT_EQ(game.faults, std::vector<std::string>{}) << "the simulated game saw faults";
+  std::filesystem::current_path(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+void PluginTest::WriteIni(const std::string& text) {
+  std::ofstream(folder / "Quillmore.ini", std::ios::binary) << text;
+}
+
+void PluginTest::LoadPlugin() {
+  DllMain(reinterpret_cast<HINSTANCE>(0x180000000ull), 1, nullptr);
+}
+
+void PluginTest::Start(const std::string& ini) {
+  if (!ini.empty()) WriteIni(ini);
+  LoadPlugin();
+  ASSERT_TRUE(sim.RunFrame());
+}
+
+std::string PluginTest::LogText() const {
+  std::ifstream file(folder / "Quillmore.log", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> PluginTest::LogLines() const {
+  std::vector<std::string> lines;
+  std::istringstream text(LogText());
+  std::string line;
+  while (std::getline(text, line)) {
+    if (!line.empty() && line.front() == '[') {
+      const std::size_t end = line.find("] ");
+      if (end != std::string::npos) line = line.substr(end + 2);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::uint64_t> PluginTest::FrameHashes() const {
+  std::vector<std::uint64_t> hashes;
+  for (const sim::CallRecord& call : game.frameCalls) hashes.push_back(call.hash);
+  return hashes;
+}
+
+std::vector<sim::CallRecord> PluginTest::FrameCalls(std::uint64_t hash) const {
+  std::vector<sim::CallRecord> calls;
+  for (const sim::CallRecord& call : game.frameCalls) {
+    if (call.hash == hash) calls.push_back(call);
+  }
+  return calls;
+}
+
+std::vector<std::string> PluginTest::Messages() const {
+  std::vector<std::string> messages;
+  for (const sim::ScreenItem& item : game.screenHistory) {
+    if (item.kind == sim::ScreenKind::Message) messages.push_back(item.text);
+  }
+  return messages;
+}
+
+std::vector<std::string> PluginTest::FrameHelpTexts() const {
+  std::vector<std::string> texts;
+  for (const sim::ScreenItem& item : game.frameScreen) {
+    if (item.kind == sim::ScreenKind::HelpText) texts.push_back(item.text);
+  }
+  return texts;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,51 @@
+// A freshly loaded plug-in in a simulated game, in a working folder of its own.
+//
+// The plug-in keeps process-wide state from load to exit, as it does in the game, so each test
+// that loads it needs a process of its own: ctest runs every test separately.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/simulator.h"
+#include "host/platform.h"
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
+
+namespace testing_support {
+
+class PluginTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Quillmore.ini in the working folder; call before the first frame.
+  void WriteIni(const std::string& text);
+  // The library is loaded: DllMain registers with the host.
+  void LoadPlugin();
+  // Loads the plug-in and runs the first frame (start-up and the first pass).
+  void Start(const std::string& ini = "");
+
+  // The log's lines without their time stamps.
+  std::vector<std::string> LogLines() const;
+  std::string LogText() const;
+  // Hashes of the native calls of the last frame, in order.
+  std::vector<std::uint64_t> FrameHashes() const;
+  // Calls of the last frame with the given hash.
+  std::vector<sim::CallRecord> FrameCalls(std::uint64_t hash) const;
+  std::vector<std::string> Messages() const;        // messages shown so far
+  std::vector<std::string> FrameHelpTexts() const;  // help texts of the last frame
+
+  sim::Simulator sim;
+  sim::Game& game = sim.game();
+  std::filesystem::path folder;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace testing_support
