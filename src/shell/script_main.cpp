@@ -81,7 +81,7 @@ bool StartUp() noexcept {
   }
 }
 
-void RunPass() {
+void RunPassSteps() {
   RefreshPlayerHandle();
   try {
     RunDeferredDisplays();
@@ -95,15 +95,19 @@ void RunPass() {
 
 }  // namespace
 
+void RunScriptPass() noexcept {
+  // Failures outside the guarded region are reported the same way; the loop goes on.
+  try {
+    RunPassSteps();
+  } catch (...) {
+    ReportCaughtException();
+  }
+}
+
 void ScriptMain() {
   if (!StartUp()) return;
   for (;;) {
-    // Failures outside the guarded region are reported the same way; the loop goes on.
-    try {
-      RunPass();
-    } catch (...) {
-      ReportCaughtException();
-    }
+    RunScriptPass();
     scriptWait(0);
   }
 }
