@@ -1,0 +1,23 @@
+// A host and game that answer the natives of a script pass from a few fields, without
+// allocating and without recording anything, so that a measured pass is the plug-in's own cost.
+#pragma once
+
+#include <cstdint>
+
+namespace bench {
+
+struct FastGame {
+  std::int32_t playerCharacter = 0x1F01;
+  std::int32_t gameTimer = 100000;  // frozen: a tracker waiting on it never times out
+  std::uint32_t tickCount = 1000000;
+  std::int32_t money = 100000;
+  std::uint64_t runningMinigame = 0;
+  bool moneyNotificationShowing = false;
+};
+
+FastGame& Game();
+
+// The fast host's name hash (not the real game's), for setting runningMinigame.
+std::uint32_t FastNameHash(const char* text);
+
+}  // namespace bench

@@ -1,0 +1,18 @@
+// Runs idle script passes against the fast host, for counting instructions under callgrind:
+//   idle_passes <passes>
+// Only RunScriptPass is meant to be collected (--toggle-collect), so start-up does not count.
+#include <cstdio>
+#include <cstdlib>
+
+#include "pass_states.h"
+#include "shell/script_main.h"
+
+int main(int argc, char** argv) {
+  const long passes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
+  const bench::WorkingFolder folder;
+  if (passes <= 0 || !bench::EnterState(quillmore::StakesState::Idle, false)) return 1;
+  for (long i = 0; i < passes; ++i) quillmore::RunScriptPass();
+  if (bench::TrackerState() != quillmore::StakesState::Idle) return 1;
+  std::printf("%ld idle passes\n", passes);
+  return 0;
+}

@@ -1,0 +1,124 @@
+#include "pass_states.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "devtools/switch.h"
+#include "fast_host.h"
+#include "shell/keys.h"
+#include "shell/script_main.h"
+#include "shell/startup.h"
+
+namespace bench {
+namespace {
+
+using quillmore::StakesState;
+
+void WriteIni(bool devTools) {
+  std::ofstream("Quillmore.ini", std::ios::trunc) << (devTools ? "DevTools=1\n" : "DevTools=0\n");
+}
+
+void PressF2() {
+  quillmore::RecordKeyEvent(quillmore::kKeyF2, 1, 0, 0, 0, 0, 0);
+  quillmore::RecordKeyEvent(quillmore::kKeyF2, 1, 0, 0, 0, 1, 1);
+}
+
+// The tools' switch outlives a start-up, as it does in the game; only F2 under DevTools=1 flips
+// it.
+void SwitchTools(bool on) {
+  if (quillmore::IsDebugToolsOn() == on) return;
+  WriteIni(true);
+  quillmore::RunStartup();
+  PressF2();
+  quillmore::RunScriptPass();
+}
+
+void Passes(int count) {
+  for (int i = 0; i < count; ++i) quillmore::RunScriptPass();
+}
+
+}  // namespace
+
+WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path()) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "quillmore-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  folder_ = pattern;
+  std::filesystem::current_path(folder_);
+}
+
+WorkingFolder::~WorkingFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+bool EnterState(StakesState state, bool devTools) {
+  SwitchTools(devTools);
+  if (quillmore::IsDebugToolsOn() != devTools) return false;
+  WriteIni(devTools);
+  FastGame& game = Game();
+  game = FastGame{};
+  // Skipped needs a player who cannot afford ten times the buy-in.
+  if (state == StakesState::Skipped) game.money = 1000;
+  quillmore::RunStartup();
+  Passes(1);  // an Idle pass without a minigame: the balance before a game is known
+  const std::uint64_t poker = FastNameHash("MINIGAMEPOKER");
+  switch (state) {
+    case StakesState::Idle:
+      break;
+    case StakesState::AwaitingBuyIn:
+      game.runningMinigame = poker;
+      Passes(1);
+      break;
+    case StakesState::InProgress:
+    case StakesState::Finished:
+    case StakesState::AwaitingNotification:
+      game.runningMinigame = poker;
+      Passes(1);
+      game.money -= 100;
+      Passes(1);
+      if (state == StakesState::InProgress) break;
+      game.runningMinigame = 0;
+      Passes(state == StakesState::Finished ? 1 : 2);
+      break;
+    case StakesState::Skipped:
+      game.runningMinigame = poker;
+      Passes(1);
+      game.money -= 500;
+      Passes(2);  // the second pass hands the queued not-enough-money text to the game
+      break;
+  }
+  if (state != StakesState::Finished) {
+    // Long enough for every per-pass buffer (the help-text ring among them) to reach its size.
+    Passes(200);
+  }
+  return TrackerState() == state;
+}
+
+StakesState TrackerState() {
+  return static_cast<const quillmore::QuillmoreMainLoop*>(quillmore::StakesTracker())->state();
+}
+
+const char* StateName(StakesState state) {
+  switch (state) {
+    case StakesState::Idle:
+      return "Idle";
+    case StakesState::AwaitingBuyIn:
+      return "AwaitingBuyIn";
+    case StakesState::InProgress:
+      return "InProgress";
+    case StakesState::Finished:
+      return "Finished";
+    case StakesState::AwaitingNotification:
+      return "AwaitingNotification";
+    case StakesState::Skipped:
+      return "Skipped";
+  }
+  return "?";
+}
+
+}  // namespace bench
