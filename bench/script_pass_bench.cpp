@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "counters.h"
 #include "pass_states.h"
@@ -13,6 +14,8 @@
 namespace {
 
 using quillmore::StakesState;
+
+std::vector<std::string> QuietFailures;
 
 void ScriptPass(benchmark::State& run, StakesState state, bool devTools) {
   if (!bench::EnterState(state, devTools)) {
@@ -27,6 +30,13 @@ void ScriptPass(benchmark::State& run, StakesState state, bool devTools) {
   if (bench::TrackerState() != state) run.SkipWithError("the passes left the state");
   run.counters["allocs/pass"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
   run.counters["files/pass"] = benchmark::Counter(files, benchmark::Counter::kAvgIterations);
+  // With the tools off, as players run the plug-in, no pass in a state that the tracker can
+  // dwell in may allocate or open a file.
+  if (!devTools && (allocations > 0 || files > 0)) {
+    QuietFailures.push_back(std::string(bench::StateName(state)) +
+                            " with the tools off: " + std::to_string(allocations) +
+                            " allocations, " + std::to_string(files) + " files opened");
+  }
 }
 
 // Start-up both allocates and opens files: if the counters missed that, they would report
@@ -59,5 +69,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  for (const std::string& failure : QuietFailures)
+    std::fprintf(stderr, "FAILED %s\n", failure.c_str());
+  return QuietFailures.empty() ? 0 : 1;
 }
