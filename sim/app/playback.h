@@ -1,0 +1,30 @@
+// Plays a scenario against the plug-in in the simulated game and prints its timeline.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/cli.h"
+#include "app/scenario.h"
+
+namespace sim::app {
+
+inline constexpr int kExitExpectationFailed = 1;
+
+struct PlayOptions {
+  std::string name;              // how the timeline and error lines name the scenario
+  std::filesystem::path folder;  // the working folder; it exists
+  std::optional<std::filesystem::path> trace;
+  std::chrono::milliseconds stallLimit{10000};
+};
+
+// The timeline goes to out; a failure is one line on err. Returns the exit status. A plug-in
+// that stops yielding ends the process at once: its script cannot be stopped.
+int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoader& loadPlugin,
+         std::ostream& out, std::ostream& err);
+
+}  // namespace sim::app
