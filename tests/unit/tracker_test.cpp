@@ -1,0 +1,252 @@
+// The stakes tracker, one frame at a time: its states, its log lines, its state texts, and the
+// games it must leave alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/stakes_game.h"
+
+namespace {
+
+using quillmore::StakesState;
+using testing_support::kNotEnoughMoney;
+using testing_support::Poker;
+using testing_support::StakesTest;
+using Lines = std::vector<std::string>;
+
+struct FrameStep {
+  const char* what;
+  std::function<void(sim::Game&)> change;  // applied before the frame
+  StakesState after;
+  Lines stateTexts;  // help texts drawn in the frame
+  Lines log;         // lines written in the frame
+};
+
+void Nothing(sim::Game&) {}
+
+TEST_F(StakesTest, FollowsAWholeGameFrameByFrameWithStateTexts) {
+  Start("DevTools=1\n");
+  TurnDevToolsOn();
+  const FrameStep steps[] = {
+      {"idle with no minigame follows the money",
+       [](sim::Game& g) { g.money = 10000; },
+       StakesState::Idle,
+       {},
+       {}},
+      {"poker recognised",
+       [](sim::Game& g) { g.runningMinigame = Poker(); },
+       StakesState::AwaitingBuyIn,
+       {},
+       {"minigame is starting (1). player balance: $100.000000"}},
+      {"money unchanged", Nothing, StakesState::AwaitingBuyIn, {"waiting for player buy in"}, {}},
+      {"buy-in affordable",
+       [](sim::Game& g) { g.money = 9500; },
+       StakesState::InProgress,
+       {},
+       {"minigame started. buy in: $5.000000"}},
+      {"raise during the game",
+       [](sim::Game& g) { g.money = 9000; },
+       StakesState::InProgress,
+       {"minigame in progress. buy in: $10.000000"},
+       {}},
+      {"poker ends with a win",
+       [](sim::Game& g) {
+         g.money = 10700;
+         g.runningMinigame = 0;
+       },
+       StakesState::Finished,
+       {"minigame in progress. buy in: $-7.000000"},
+       {}},
+      {"result taken",
+       Nothing,
+       StakesState::AwaitingNotification,
+       {},
+       {"mini game finished. player balance: $107.000000, delta: $7.000000"}},
+      {"no notification yet",
+       Nothing,
+       StakesState::AwaitingNotification,
+       {"waiting for money notification..."},
+       {}},
+      {"notification shows",
+       [](sim::Game& g) { g.moneyNotificationShowing = true; },
+       StakesState::Idle,
+       {"waiting for money notification..."},
+       {"notification detected - overriding with a custom one with the updated sum",
+        "added to player's balance: $63.000000"}},
+      {"idle again", Nothing, StakesState::Idle, {}, {}},
+  };
+  for (const FrameStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(game);
+    const Lines log = Frame();
+    EXPECT_EQ(State(), step.after);
+    EXPECT_EQ(FrameHelpTexts(), step.stateTexts);
+    EXPECT_EQ(log, step.log);
+  }
+  EXPECT_EQ(game.money, 17000);
+  EXPECT_EQ(Tracker().startMoney(), 17000);
+  EXPECT_EQ(Tracker().buyIn(), -700);
+  EXPECT_EQ(Tracker().delta(), 700);
+}
+
+TEST_F(StakesTest, IdleStartMoneyFollowsThePlayersMoneyEveryFrame) {
+  Start();
+  for (const std::int32_t money : {0, 250, 99999, 12}) {
+    game.money = money;
+    ASSERT_TRUE(sim.RunFrame());
+    EXPECT_EQ(State(), StakesState::Idle);
+    EXPECT_EQ(Tracker().startMoney(), money);
+  }
+}
+
+TEST_F(StakesTest, AwaitingBuyInDoesNotAskWhichMinigameRunsWhileTheMoneyStands) {
+  Start();
+  game.money = 10000;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(sim.RunFrame());
+    EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
+    EXPECT_TRUE(FrameCalls(testing_support::kRunningMinigameCall).empty());
+  }
+}
+
+TEST_F(StakesTest, SkippedGameIsLoggedStaysSkippedAndEndsSilently) {
+  Start("DevTools=1\nShowHelpMessages=1\n");
+  TurnDevToolsOn();
+  game.money = 10000;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+
+  game.money = 10000 - 1001;
+  EXPECT_EQ(Frame(), (Lines{"minigame started. buy in: $10.010000",
+                            "the scaled buy-in is $100.099998 but the player has only "
+                            "$100.000000. skipping this game..."}));
+  EXPECT_EQ(State(), StakesState::Skipped);
+  EXPECT_EQ(Tracker().buyIn(), 1001);
+  EXPECT_TRUE(FrameHelpTexts().empty());
+  EXPECT_TRUE(FrameScreen(sim::ScreenKind::TimedHelp).empty()) << "shown on the next pass";
+
+  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(State(), StakesState::Skipped);
+  EXPECT_EQ(FrameHelpTexts(), Lines{"skipping this game"});
+  const auto timed = FrameScreen(sim::ScreenKind::TimedHelp);
+  ASSERT_EQ(timed.size(), 1u);
+  EXPECT_EQ(timed[0].text, kNotEnoughMoney);
+  EXPECT_EQ(timed[0].displayMs, 10000);
+
+  game.money = 20000;  // the game's own result stands
+  game.moneyNotificationShowing = true;
+  game.runningMinigame = 0;
+  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(State(), StakesState::Idle);
+  EXPECT_TRUE(FrameHelpTexts().empty());
+  ASSERT_TRUE(sim.RunFrames(3));
+  EXPECT_TRUE(game.moneyHistory.empty());
+  EXPECT_TRUE(ScreenHistory(sim::ScreenKind::MoneyNotification).empty());
+  EXPECT_EQ(ScreenHistory(sim::ScreenKind::TimedHelp).size(), 1u);
+}
+
+TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
+  Start("ShowHelpMessages=0\n");
+  game.money = 10000;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+  game.money = 10000 - 1001;
+  EXPECT_EQ(Frame().size(), 2u);
+  EXPECT_EQ(State(), StakesState::Skipped);
+  ASSERT_TRUE(sim.RunFrames(3));
+  EXPECT_TRUE(game.screenHistory.empty());
+}
+
+struct AffordabilityCase {
+  const char* multiplier;
+  std::int32_t start;
+  std::int32_t buyIn;  // negative: the money grew
+  StakesState after;
+};
+
+void PrintTo(const AffordabilityCase& c, std::ostream* out) {
+  *out << "Multiplier=" << c.multiplier << " start " << c.start << " buy-in " << c.buyIn;
+}
+
+class Affordability : public StakesTest, public ::testing::WithParamInterface<AffordabilityCase> {};
+
+TEST_P(Affordability, RaisesOnlyWhatThePlayerCouldCover) {
+  const AffordabilityCase& c = GetParam();
+  Start(std::string("Multiplier=") + c.multiplier + "\n");
+  game.money = c.start;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+  game.money = static_cast<std::int32_t>(std::int64_t{c.start} - c.buyIn);
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(State(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, Affordability,
+    ::testing::Values(
+        // Multiplier x buy-in may equal the money from before the game, not exceed it.
+        AffordabilityCase{"10", 10000, 1000, StakesState::InProgress},
+        AffordabilityCase{"10", 10000, 1001, StakesState::Skipped},
+        AffordabilityCase{"10", 10000, -500, StakesState::InProgress},
+        AffordabilityCase{"2.5", 10000, 5000, StakesState::InProgress},
+        AffordabilityCase{"2.5", 10000, 5001, StakesState::Skipped},
+        AffordabilityCase{"0.5", 10000, 10000, StakesState::InProgress},
+        // Products beyond 32 bits saturate; wrapped they would turn negative and be raised.
+        AffordabilityCase{"2147483647", 10000, 2, StakesState::Skipped},
+        AffordabilityCase{"-2147483648", 10000, -1, StakesState::Skipped},
+        AffordabilityCase{"10", 2000000000, 1000000000, StakesState::Skipped}));
+
+TEST_F(StakesTest, BuyInBeyond32BitsIsSkipped) {
+  Start();
+  game.money = 2000000000;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+  game.money = -2000000000;
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(Tracker().buyIn(), 2147483647);
+  EXPECT_EQ(State(), StakesState::Skipped);
+}
+
+TEST_F(StakesTest, NotificationTimeoutCountsFromTheEndOfTheGame) {
+  Start();
+  game.money = 10000;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+  game.money = 9500;
+  ASSERT_TRUE(sim.RunFrame());
+  // A long game: far more than the timeout passes between recognition and the end.
+  ASSERT_TRUE(sim.RunFrames(300));
+  game.money = 12000;
+  game.runningMinigame = 0;
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(State(), StakesState::Finished);
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(State(), StakesState::AwaitingNotification);
+
+  game.frameMs = 4999;
+  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(State(), StakesState::AwaitingNotification);
+  game.frameMs = 1;  // exactly 5000 ms since the end
+  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(State(), StakesState::AwaitingNotification);
+  EXPECT_EQ(Frame(), Lines{"timeout waiting for money notification"});
+  EXPECT_EQ(State(), StakesState::Idle);
+
+  game.moneyNotificationShowing = true;
+  ASSERT_TRUE(sim.RunFrames(3));
+  EXPECT_TRUE(game.moneyHistory.empty());
+  EXPECT_TRUE(ScreenHistory(sim::ScreenKind::MoneyNotification).empty());
+  EXPECT_EQ(game.money, 12000);
+}
+
+}  // namespace
