@@ -1,0 +1,266 @@
+// A million frames of random play with a fixed seed: games of all four minigames start and end,
+// money moves between and during them, the game's money notification comes in time, late or
+// never, the developer tools are on for half of the run, and keys are pressed throughout.
+// Every payout must be exact, every game must leave the tracker in Idle, and the process must
+// not grow.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <random>
+
+#include "devtools/switch.h"
+#include "shell/startup.h"
+#include "stakes/tracker.h"
+#include "support/plugin_fixture.h"
+
+namespace {
+
+using quillmore::StakesState;
+using testing_support::PluginTest;
+
+constexpr std::uint64_t kFrames = 1'000'000;
+constexpr std::uint64_t kMemorySampleFrame = 100'000;
+// The tools' first use warms up buffers of their own; it comes before the memory sample, so that
+// growth after the sample means a leak.
+constexpr std::uint64_t kToolsOnFrame = 50'000;
+constexpr std::uint64_t kToolsOffFrame = 550'000;
+constexpr std::int64_t kMultiplier = 3;
+constexpr std::int64_t kAllowedGrowth = 1 << 20;
+// A notification within this many frames of the end is in time (the limit is 5000 ms, about
+// 151 frames of 33 ms); one after kLateFrames is certainly too late.
+constexpr int kInTimeFrames = 100;
+constexpr int kLateFrames = 200;
+// Longer than the propset load wait of 2000 ms, for a Z press to be over.
+constexpr int kPropsetWaitFrames = 70;
+constexpr int kSettleFrames = 400;
+
+constexpr std::uint32_t kF1 = 112;
+constexpr std::uint32_t kF2 = 113;
+constexpr std::uint32_t kN = 78;
+constexpr std::uint32_t kZ = 90;
+
+const char* const kMinigames[] = {"MINIGAMEPOKER", "MinigameBlackjack", "MinigameDominoes",
+                                  "MinigameFiveFingerFillet"};
+
+std::int64_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::int64_t size = 0;
+  std::int64_t resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+enum class Notification { InTime, Late, Missing };
+
+struct Tally {
+  int games = 0;
+  int paid = 0;
+  int cappedLosses = 0;
+  int skipped = 0;
+  int late = 0;
+  int missing = 0;
+  int leftBeforeBuyIn = 0;
+  int notIdle = 0;
+  int wrongPayouts = 0;
+  std::uint64_t toolsOnFrames = 0;
+};
+
+class Soak : public PluginTest {
+ protected:
+  StakesState TrackerState() const {
+    return static_cast<const quillmore::QuillmoreMainLoop*>(quillmore::StakesTracker())->state();
+  }
+
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+  // One frame. Money the plug-in moved is added up for the game under way.
+  bool Frame() {
+    if (!sim.RunFrame()) return false;
+    for (const sim::MoneyChange& change : game.frameMoney) {
+      moved_ += change.cents;
+      ++moves_;
+    }
+    if (quillmore::IsDebugToolsOn()) ++tally_.toolsOnFrames;
+    if (game.frame == kMemorySampleFrame) residentAtSample_ = ResidentBytes();
+    return true;
+  }
+
+  bool Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      if (!Frame()) return false;
+    }
+    return true;
+  }
+
+  // Any key but F2, which belongs to the tools' switch, and Z, whose propset placement may hold
+  // the script for frames: harmless to a game in progress.
+  void PressHarmlessKey() {
+    std::uint32_t key = 0;
+    do {
+      key = static_cast<std::uint32_t>(Between(0, 300));
+    } while (key == kF2 || key == kZ);
+    sim.PressKey(key);
+  }
+
+  // Frames between games. The player's money changes; with the tools on the developer keys
+  // are pressed and the world offers events and targets.
+  bool Gap() {
+    if (game.frame >= kToolsOnFrame && game.frame < kToolsOffFrame) {
+      if (!quillmore::IsDebugToolsOn()) sim.PressKey(kF2);
+    } else if (quillmore::IsDebugToolsOn()) {
+      sim.PressKey(kF2);
+    }
+    // A player who lost everything earns some money before the next game.
+    if (game.money < 1000) game.money += Between(1000, 20000);
+    int frames = Between(2, 40);
+    if (quillmore::IsDebugToolsOn()) {
+      if (Chance(0.2)) sim.PressKey(kF1);
+      if (Chance(0.2)) sim.PressKey(kN);
+      if (Chance(0.1)) {
+        const int loadFrames[] = {0, 0, 3, -1};
+        game.propsetLoadFrames = loadFrames[Between(0, 3)];
+        sim.PressKey(kZ);
+        frames += kPropsetWaitFrames;
+      }
+      game.targetedEntity = Chance(0.2) ? 0x2001 : 0;
+      if (Chance(0.2)) {
+        game.events.push_back({sim::NameHash("EVENT_PLAYER_ROBBED_PED"), {12, 0, -7}});
+      }
+    }
+    for (int i = 0; i < frames; ++i) {
+      if (Chance(0.3)) {
+        // Poor players now and then, so that losses can exceed what they hold.
+        game.money = Chance(0.2) ? Between(1000, 20000)
+                                 : std::max(1000, game.money + Between(-20000, 20000));
+      }
+      if (Chance(0.05)) PressHarmlessKey();
+      if (!Frame()) return false;
+    }
+    game.targetedEntity = 0;
+    return Frame();  // the last idle pass before the game reads the balance without a change
+  }
+
+  bool SettleInIdle() {
+    for (int i = 0; i < kSettleFrames && TrackerState() != StakesState::Idle; ++i) {
+      if (!Frame()) return false;
+    }
+    if (TrackerState() != StakesState::Idle) ++tally_.notIdle;
+    return true;
+  }
+
+  // One game from the gap before it until the tracker is back in Idle.
+  bool PlayGame() {
+    if (!Gap()) return false;
+    ++tally_.games;
+    moved_ = 0;
+    moves_ = 0;
+    const std::int32_t before = game.money;
+    game.runningMinigame = sim::NameHash(kMinigames[Between(0, 3)]);
+    if (!Frames(1 + Between(0, 8))) return false;
+
+    if (Chance(0.05)) {
+      // The player leaves before paying anything; what the money does next is no buy-in.
+      ++tally_.leftBeforeBuyIn;
+      game.runningMinigame = 0;
+      if (!Frames(Between(1, 5))) return false;
+      game.money += Between(1, 500);
+      if (!SettleInIdle()) return false;
+      if (moves_ != 0) ++tally_.wrongPayouts;
+      return true;
+    }
+
+    const std::int32_t affordable = before / static_cast<std::int32_t>(kMultiplier);
+    const std::int32_t buyIn =
+        Chance(0.15) ? Between(affordable + 1, before) : Between(1, std::max(1, affordable));
+    const bool skipped = kMultiplier * buyIn > before;
+    game.money -= buyIn;
+    for (int hand = Between(0, 12); hand > 0; --hand) {
+      if (Chance(0.1)) PressHarmlessKey();
+      if (!Frames(Between(1, 10))) return false;
+      game.money = std::max(0, game.money + Between(-game.money / 3, std::max(1, game.money / 4)));
+    }
+    if (!Frames(Between(1, 10))) return false;
+    game.money += Chance(0.5) ? Between(0, 3 * buyIn) : 0;  // the pot, or nothing
+    game.runningMinigame = 0;
+    const std::int32_t atEnd = game.money;
+    const std::int64_t result = std::int64_t{atEnd} - before;
+
+    const int roll = Between(0, 9);
+    const Notification notification =
+        roll < 7 ? Notification::InTime : (roll < 9 ? Notification::Late : Notification::Missing);
+    if (notification == Notification::InTime) {
+      if (!Frames(Between(0, kInTimeFrames))) return false;
+      game.moneyNotificationShowing = true;
+    } else if (notification == Notification::Late) {
+      if (!Frames(Between(kLateFrames, kLateFrames + 60))) return false;
+      game.moneyNotificationShowing = true;
+    }
+    if (!SettleInIdle()) return false;
+    // The game takes its notification down by itself when the plug-in does not.
+    if (!Frames(Between(1, 5))) return false;
+    game.moneyNotificationShowing = false;
+
+    std::int64_t expected = 0;
+    if (skipped) {
+      ++tally_.skipped;
+    } else if (notification == Notification::InTime) {
+      ++tally_.paid;
+      expected = (kMultiplier - 1) * result;
+      if (-expected > atEnd) {
+        ++tally_.cappedLosses;
+        expected = -std::int64_t{atEnd};
+      }
+    } else {
+      ++(notification == Notification::Late ? tally_.late : tally_.missing);
+    }
+    if (moved_ != expected || moves_ > 1 || game.money != atEnd + expected) {
+      ++tally_.wrongPayouts;
+      ADD_FAILURE() << "game " << tally_.games << " at frame " << game.frame << ": before "
+                    << before << ", buy-in " << buyIn << ", at the end " << atEnd << ", moved "
+                    << moved_ << " in " << moves_ << " steps, expected " << expected;
+    }
+    return true;
+  }
+
+  std::mt19937_64 random_{20240611};
+  std::int64_t moved_ = 0;
+  int moves_ = 0;
+  std::int64_t residentAtSample_ = 0;
+  Tally tally_;
+};
+
+TEST_F(Soak, MillionFramesKeepTheLedgerExactAndTheMemoryFlat) {
+  game.keepHistory = false;
+  game.money = 500000;
+  Start("DevTools=1\nMultiplier=3\nShowHelpMessages=1\n");
+  while (game.frame < kFrames && tally_.wrongPayouts < 10) {
+    ASSERT_TRUE(PlayGame()) << "the plug-in stopped yielding at frame " << game.frame;
+  }
+  const std::int64_t growth = ResidentBytes() - residentAtSample_;
+
+  std::printf(
+      "%llu frames, %d games: %d paid (%d losses capped), %d skipped, %d with a late and %d "
+      "without a notification, %d left before the buy-in; tools on for %llu frames; resident "
+      "memory grew by %lld bytes after frame %llu\n",
+      static_cast<unsigned long long>(game.frame), tally_.games, tally_.paid, tally_.cappedLosses,
+      tally_.skipped, tally_.late, tally_.missing, tally_.leftBeforeBuyIn,
+      static_cast<unsigned long long>(tally_.toolsOnFrames), static_cast<long long>(growth),
+      static_cast<unsigned long long>(kMemorySampleFrame));
+  EXPECT_EQ(tally_.wrongPayouts, 0);
+  EXPECT_EQ(tally_.notIdle, 0);
+  EXPECT_LT(growth, kAllowedGrowth);
+  // Every road was taken, and the tools were on for half of the run.
+  EXPECT_GT(tally_.paid, 0);
+  EXPECT_GT(tally_.cappedLosses, 0);
+  EXPECT_GT(tally_.skipped, 0);
+  EXPECT_GT(tally_.late, 0);
+  EXPECT_GT(tally_.missing, 0);
+  EXPECT_GT(tally_.leftBeforeBuyIn, 0);
+  EXPECT_NEAR(static_cast<double>(tally_.toolsOnFrames), kFrames / 2.0, kFrames * 0.02);
+}
+
+}  // namespace
