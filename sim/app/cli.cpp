@@ -14,8 +14,12 @@
 #include "app/playback.h"
 #include "app/scenario.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -132,11 +136,18 @@ int PlayScenario(const Options& options, const PluginLoader& loadPlugin) {
 }  // namespace
 
 int RunCli(int argc, char** argv, const PluginLoader& loadPlugin) {
+#ifdef _WIN32
+  // Plain line feeds, so that the timeline under Wine is byte for byte the native one.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   CLI::App app{
       "Plays a scenario against the Quillmore plug-in in the simulated game and prints what "
       "happens, frame by frame.\nExit status: 0 played as expected, 1 an expectation failed, 2 the "
       "scenario or the command is malformed, 3 the plug-in crashed, faulted or stopped yielding.",
       "quillmore-sim"};
+  // Scenario paths under Wine start with '/', which must not read as Windows-style options.
+  app.allow_windows_style_options(false);
   Options options;
   std::string nameAs;
   app.add_option("scenario", options.scenario, "The scenario file (TOML)")->required();

@@ -22,7 +22,8 @@ std::string Dollars(std::int64_t cents) {
 }
 
 std::string SignedDollars(std::int64_t cents) {
-  return (cents > 0 ? "+" : "") + Dollars(cents);
+  std::string text = cents > 0 ? "+" : "";
+  return text.append(Dollars(cents));
 }
 
 std::string Hex64(std::uint64_t value) {

@@ -69,7 +69,7 @@ std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game&
     entries.push_back({"key", key.name + " " + MotionText(key.motion)});
   for (const QueuedEvent& event : change.events) {
     std::string text = "event " + (event.typeName.empty() ? Hex32(event.type) : event.typeName);
-    for (const std::int32_t word : event.data) text += " " + std::to_string(word);
+    for (const std::int32_t word : event.data) text.append(" ").append(std::to_string(word));
     entries.push_back({"game", text});
   }
   if (change.weapon) entries.push_back({"game", "the character holds " + change.weaponName});

@@ -8,6 +8,11 @@
 
 #include "host/host.h"
 
+// <windows.h> defines an obsolete no-op Yield() macro that would swallow the method below.
+#ifdef Yield
+#undef Yield
+#endif
+
 namespace sim {
 
 enum class ResumeOutcome { Yielded, Returned, Stalled };
