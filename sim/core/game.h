@@ -85,6 +85,10 @@ struct Game {
   float heading = 0.0f;
   float groundHeight = 99.5f;
 
+  // Texts the game hashes to a value of the test's choosing instead of NameHash (a hash with
+  // its top bit set, say).
+  std::map<std::string, std::uint32_t> nameHashOverrides;
+
   // Minigames: the answer of the running-minigame query (0 when none runs).
   std::uint64_t runningMinigame = 0;
   // The game's own money notification (kind 7); the plug-in may take it away.

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/natives.h"
+#include "support/plugin_fixture.h"
+#include "ui/feed.h"
+
+namespace {
+
+using testing_support::PluginTest;
+namespace natives = quillmore::natives;
+
+class FeedTest : public PluginTest {
+ protected:
+  std::vector<sim::ScreenItem> Shown(sim::ScreenKind kind) const {
+    std::vector<sim::ScreenItem> items;
+    for (const sim::ScreenItem& item : game.frameScreen) {
+      if (item.kind == kind) items.push_back(item);
+    }
+    return items;
+  }
+  // Direct calls happen outside any frame; start each one with a clean record of calls.
+  void ClearFrame() {
+    game.frameCalls.clear();
+    game.frameScreen.clear();
+  }
+};
+
+// One 8-byte slot of a record the game received by address.
+std::uint64_t RecordSlot(std::uint64_t address, std::size_t slot) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, reinterpret_cast<const unsigned char*>(address) + slot * 8, sizeof value);
+  return value;
+}
+
+TEST_F(FeedTest, MessageIsComposedAndPostedWithFourCalls) {
+  for (const std::string text : {"Debug tools ON", "", "it's <b>odd</b>"}) {
+    SCOPED_TRACE('"' + text + '"');
+    ClearFrame();
+    quillmore::ShowMessage(text.c_str());
+    ASSERT_EQ(FrameHashes(),
+              (std::vector<std::uint64_t>{natives::kComposeText, natives::kFeedText,
+                                          natives::kFeedPrepare, natives::kFeedPost}));
+    const sim::CallRecord& compose = game.frameCalls[0];
+    EXPECT_EQ(compose.args[0], 10u);
+    EXPECT_EQ(compose.texts.at(1), "LITERAL_STRING");
+    EXPECT_EQ(compose.texts.at(2), text);
+    EXPECT_EQ(game.frameCalls[1].args, std::vector<std::uint64_t>{compose.result[0]});
+    ASSERT_EQ(Shown(sim::ScreenKind::Message).size(), 1u);
+    EXPECT_EQ(Shown(sim::ScreenKind::Message)[0].text, text);
+  }
+}
+
+struct TimedHelpCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::int32_t>> queued;  // in one pass
+  std::optional<std::pair<std::string, std::int32_t>> shown;
+};
+
+const TimedHelpCase kTimedHelpCases[] = {
+    {"a short text", {{"Not enough money", 10000}}, {{"Not enough money", 10000}}},
+    {"499 bytes kept whole", {{std::string(499, 'a'), 1}}, {{std::string(499, 'a'), 1}}},
+    {"500 bytes cut to 499", {{std::string(500, 'b'), 2}}, {{std::string(499, 'b'), 2}}},
+    {"2000 bytes cut to 499", {{std::string(2000, 'c'), 3}}, {{std::string(499, 'c'), 3}}},
+    {"the later of two, with nothing of the longer earlier one",
+     {{std::string(300, 'd'), 4000}, {"later", 5000}},
+     {{"later", 5000}}},
+    {"bytes copied as they are", {{"\xC3\xA9t\xC3\xA9", 7}}, {{"\xC3\xA9t\xC3\xA9", 7}}},
+    {"a negative display time", {{"x", -1}}, {{"x", -1}}},
+    {"an empty text shows nothing", {{"", 10000}}, std::nullopt},
+    {"a later empty text drops the earlier", {{"first", 1}, {"", 2}}, std::nullopt},
+};
+
+TEST_F(FeedTest, QueuedTimedHelpIsHandedOverOnceWithItsRecords) {
+  for (const TimedHelpCase& c : kTimedHelpCases) {
+    SCOPED_TRACE(c.name);
+    ClearFrame();
+    for (const auto& [text, ms] : c.queued) quillmore::ShowTimedHelp(text.c_str(), ms);
+    EXPECT_TRUE(FrameCalls(natives::kShowTimedHelp).empty()) << "queued, not shown yet";
+    const std::uint64_t composed = game.frameCalls.empty() ? 0 : game.frameCalls.back().result[0];
+
+    ClearFrame();
+    quillmore::RunDeferredDisplays();
+    if (!c.shown) {
+      EXPECT_EQ(FrameHashes(), std::vector<std::uint64_t>{});
+      continue;
+    }
+    ASSERT_EQ(FrameHashes(), std::vector<std::uint64_t>{natives::kShowTimedHelp});
+    const sim::CallRecord& call = game.frameCalls[0];
+    ASSERT_EQ(call.args.size(), 3u);
+    EXPECT_EQ(call.args[2], 1u);
+    EXPECT_EQ(RecordSlot(call.args[0], 0), static_cast<std::uint32_t>(c.shown->second));
+    EXPECT_EQ(RecordSlot(call.args[0], 1), 0u);
+    EXPECT_EQ(RecordSlot(call.args[1], 0), 0u);
+    EXPECT_EQ(RecordSlot(call.args[1], 1), composed);
+    const std::vector<sim::ScreenItem> shown = Shown(sim::ScreenKind::TimedHelp);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, c.shown->first);
+    EXPECT_EQ(shown[0].displayMs, c.shown->second);
+
+    ClearFrame();
+    quillmore::RunDeferredDisplays();
+    EXPECT_EQ(FrameHashes(), std::vector<std::uint64_t>{}) << "handed over once only";
+  }
+}
+
+TEST_F(FeedTest, ShorterTextAfterALongerShownOneIsShownAlone) {
+  quillmore::ShowTimedHelp(std::string(400, 'L').c_str(), 1);
+  quillmore::RunDeferredDisplays();
+  ClearFrame();
+  quillmore::ShowTimedHelp("short", 2);
+  quillmore::RunDeferredDisplays();
+  const std::vector<sim::ScreenItem> shown = Shown(sim::ScreenKind::TimedHelp);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "short");
+  EXPECT_EQ(shown[0].displayMs, 2);
+}
+
+TEST_F(FeedTest, TimedHelpQueuedByTheTrackerIsShownAtTheStartOfTheNextPass) {
+  const std::string notEnough =
+      "You do not have enough money to raise the stakes right now, so the original amounts will "
+      "remain in place.";
+  game.money = 1000;
+  Start();
+  game.runningMinigame = sim::NameHash("MINIGAMEPOKER");
+  ASSERT_TRUE(sim.RunFrame());
+  game.money = 0;  // a buy-in of 1000 that ten times over the player cannot cover
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NE(LogText().find("skipping this game"), std::string::npos) << LogText();
+  EXPECT_TRUE(FrameCalls(natives::kShowTimedHelp).empty());
+
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_GE(FrameHashes().size(), 2u);
+  EXPECT_EQ(FrameHashes()[0], natives::kPlayerCharacter);
+  EXPECT_EQ(FrameHashes()[1], natives::kShowTimedHelp) << "before the tracker's step";
+  const std::vector<sim::ScreenItem> shown = Shown(sim::ScreenKind::TimedHelp);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, notEnough);
+  EXPECT_EQ(shown[0].displayMs, 10000);
+
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_TRUE(FrameCalls(natives::kShowTimedHelp).empty());
+}
+
+}  // namespace
