@@ -5,37 +5,66 @@
 
 using sim::Simulator;
 
+namespace sim {
+namespace {
+
+// Per thread: the plug-in's script runs on a thread of its own natively.
+thread_local int HostOperationDepth = 0;
+
+struct HostOperation {
+  HostOperation() { ++HostOperationDepth; }
+  ~HostOperation() { --HostOperationDepth; }
+  HostOperation(const HostOperation&) = delete;
+  HostOperation& operator=(const HostOperation&) = delete;
+};
+
+}  // namespace
+
+bool InHostOperation() {
+  return HostOperationDepth > 0;
+}
+
+}  // namespace sim
+
 extern "C" {
 
 void scriptRegister(HINSTANCE module, ScriptFunction script) {
+  const sim::HostOperation operation;
   if (Simulator* s = Simulator::Active()) s->OnScriptRegister(module, script);
 }
 
 void scriptUnregister(HINSTANCE module) {
+  const sim::HostOperation operation;
   if (Simulator* s = Simulator::Active()) s->OnScriptUnregister(module);
 }
 
 void scriptWait(std::uint32_t ms) {
+  const sim::HostOperation operation;
   if (Simulator* s = Simulator::Active()) s->OnScriptWait(ms);
 }
 
 void keyboardHandlerRegister(KeyboardHandler handler) {
+  const sim::HostOperation operation;
   if (Simulator* s = Simulator::Active()) s->OnKeyboardHandlerRegister(handler);
 }
 
 void keyboardHandlerUnregister(KeyboardHandler handler) {
+  const sim::HostOperation operation;
   if (Simulator* s = Simulator::Active()) s->OnKeyboardHandlerUnregister(handler);
 }
 
 void nativeInit(std::uint64_t hash) {
+  const sim::HostOperation operation;
   if (Simulator* s = Simulator::Active()) s->OnNativeInit(hash);
 }
 
 void nativePush64(std::uint64_t value) {
+  const sim::HostOperation operation;
   if (Simulator* s = Simulator::Active()) s->OnNativePush64(value);
 }
 
 std::uint64_t* nativeCall() {
+  const sim::HostOperation operation;
   static std::uint64_t empty[8] = {};
   Simulator* s = Simulator::Active();
   return s ? s->OnNativeCall() : empty;
@@ -44,6 +73,7 @@ std::uint64_t* nativeCall() {
 #ifndef _WIN32
 // Windows' tick count, on the simulated clock so that key timing can be tested to the ms.
 DWORD GetTickCount() {
+  const sim::HostOperation operation;
   const Simulator* s = Simulator::Active();
   return s ? s->game().tickCount : 0;
 }

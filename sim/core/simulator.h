@@ -16,6 +16,11 @@
 
 namespace sim {
 
+// True while the calling thread is inside one of the host's operations, that is, while the
+// simulator works on the plug-in's behalf: a measurement of the plug-in's own cost leaves
+// that work out.
+bool InHostOperation();
+
 class Simulator {
  public:
   explicit Simulator(std::chrono::milliseconds stallLimit = std::chrono::seconds(20));

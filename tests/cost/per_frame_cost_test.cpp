@@ -1,0 +1,241 @@
+// What a pass of the script loop costs while the tracker dwells in a state and the developer
+// tools are off: no heap allocation and no file opened, since players run it every frame.
+//
+// This program replaces the global allocation functions, so it is a program of its own.
+// Allocations count only on the plug-in's script thread and outside the host's operations:
+// the simulator records every call on the plug-in's behalf, and that is not the plug-in's cost.
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <thread>
+
+#include "support/stakes_game.h"
+
+namespace {
+
+std::atomic<bool> Counting{false};
+std::atomic<std::uint64_t> PluginAllocations{0};
+// Static initialisation runs on the main thread, where the test drives the simulator.
+const std::thread::id TestThread = std::this_thread::get_id();
+
+void* Allocate(std::size_t size) {
+  if (Counting.load(std::memory_order_relaxed) && std::this_thread::get_id() != TestThread &&
+      !sim::InHostOperation()) {
+    PluginAllocations.fetch_add(1, std::memory_order_relaxed);
+  }
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  const auto align = static_cast<std::size_t>(alignment);
+  void* block = nullptr;
+  if (Counting.load(std::memory_order_relaxed) && std::this_thread::get_id() != TestThread &&
+      !sim::InHostOperation()) {
+    PluginAllocations.fetch_add(1, std::memory_order_relaxed);
+  }
+  if (posix_memalign(&block, align < sizeof(void*) ? sizeof(void*) : align, size == 0 ? 1 : size) !=
+      0) {
+    return nullptr;
+  }
+  return block;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* block = Allocate(size)) return block;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* block = Allocate(size)) return block;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  if (void* block = AllocateAligned(size, alignment)) return block;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  if (void* block = AllocateAligned(size, alignment)) return block;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+void operator delete(void* block) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block) noexcept {
+  std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+  std::free(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+  std::free(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+  std::free(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+  std::free(block);
+}
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(block);
+}
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(block);
+}
+
+namespace {
+
+using quillmore::StakesState;
+using testing_support::Poker;
+using testing_support::StakesTest;
+
+// Files opened in the test's working folder, the only place the plug-in opens files.
+class FileOpens {
+ public:
+  explicit FileOpens(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+  }
+  ~FileOpens() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileOpens(const FileOpens&) = delete;
+  FileOpens& operator=(const FileOpens&) = delete;
+
+  bool Watching() const { return fd_ >= 0; }
+
+  // Opens since the last call. The kernel merges an open repeated before it was read, so
+  // beyond zero this says that files were opened rather than how often.
+  int Take() {
+    int opens = 0;
+    alignas(inotify_event) std::array<char, 4096> buffer;
+    for (;;) {
+      const ssize_t length = read(fd_, buffer.data(), buffer.size());
+      if (length <= 0) return opens;
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+        if ((event->mask & IN_OPEN) != 0) ++opens;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+struct Cost {
+  std::uint64_t allocations = 0;
+  int fileOpens = 0;
+};
+
+struct Settings {
+  const char* name;
+  const char* ini;
+};
+
+void PrintTo(const Settings& settings, std::ostream* out) {
+  *out << settings.name;
+}
+
+class PerFrameCost : public StakesTest, public ::testing::WithParamInterface<Settings> {
+ protected:
+  void WatchFileOpens() {
+    opens_ = std::make_unique<FileOpens>(folder.string());
+    ASSERT_TRUE(opens_->Watching());
+  }
+
+  Cost Measure(int frames) {
+    opens_->Take();
+    PluginAllocations = 0;
+    Counting = true;
+    const bool ran = sim.RunFrames(frames);
+    Counting = false;
+    EXPECT_TRUE(ran);
+    return {PluginAllocations.load(), opens_->Take()};
+  }
+
+  // Passes that only look: nothing allocated, nothing opened.
+  void ExpectFreeDwelling(StakesState state) {
+    SCOPED_TRACE(static_cast<int>(state));
+    ASSERT_EQ(State(), state);
+    const Cost cost = Measure(20);
+    EXPECT_EQ(State(), state);
+    EXPECT_EQ(cost.allocations, 0u);
+    EXPECT_EQ(cost.fileOpens, 0);
+  }
+
+  std::unique_ptr<FileOpens> opens_;
+};
+
+TEST_P(PerFrameCost, DwellingPassesAllocateNothingAndOpenNoFile) {
+  WatchFileOpens();
+  Start(GetParam().ini);
+  game.keepHistory = false;
+  game.money = 10000;
+  ASSERT_TRUE(sim.RunFrames(5));  // the simulator's per-frame storage grows to its size
+  ExpectFreeDwelling(StakesState::Idle);
+
+  // A pass that logs both allocates and opens the log: the counters see the plug-in's work.
+  game.runningMinigame = Poker();
+  const Cost starting = Measure(1);
+  EXPECT_GT(starting.allocations, 0u);
+  EXPECT_GE(starting.fileOpens, 1);
+
+  ExpectFreeDwelling(StakesState::AwaitingBuyIn);
+  game.money = 9500;
+  ASSERT_TRUE(sim.RunFrame());
+  ExpectFreeDwelling(StakesState::InProgress);
+  game.runningMinigame = 0;
+  ASSERT_TRUE(sim.RunFrames(2));
+  ExpectFreeDwelling(StakesState::AwaitingNotification);
+
+  game.frameMs = 6000;  // the notification never comes
+  ASSERT_TRUE(sim.RunFrame());
+  game.frameMs = 33;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+  game.money = 0;  // far more than a tenth of the money: skipped
+  ASSERT_TRUE(sim.RunFrame());
+  ExpectFreeDwelling(StakesState::Skipped);
+}
+
+// The developer tools may be allowed and still be off.
+INSTANTIATE_TEST_SUITE_P(
+    Ini, PerFrameCost,
+    ::testing::Values(Settings{"Defaults", ""},
+                      Settings{"DevToolsAllowedButOff", "DevTools=1\nShowHelpMessages=1\n"}),
+    [](const ::testing::TestParamInfo<Settings>& param) { return std::string(param.param.name); });
+
+}  // namespace
