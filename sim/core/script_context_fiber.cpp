@@ -1,5 +1,9 @@
 #ifdef _WIN32
 
+// MinGW's inline GetCurrentFiber reads the thread block through a zero-length array, which
+// GCC's bounds check misreads at -O3.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
