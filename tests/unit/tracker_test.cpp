@@ -164,6 +164,24 @@ TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
   EXPECT_TRUE(game.screenHistory.empty());
 }
 
+TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising) {
+  Start("Multiplier=lots\n");
+  game.money = 10000;
+  ASSERT_TRUE(sim.RunFrame());
+  game.runningMinigame = Poker();
+  ASSERT_TRUE(sim.RunFrame());
+  game.money = 9500;
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Frame(), (Lines{"Something wrong happened",
+                              "Fatal: invalid stoi argument, check the logs for more info."}));
+    EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
+    EXPECT_EQ(Tracker().buyIn(), 500);
+  }
+  game.runningMinigame = 0;
+  EXPECT_EQ(Frame(), Lines{"minigame ended before its buy in. back to idle"});
+  EXPECT_TRUE(game.moneyHistory.empty());
+}
+
 struct AffordabilityCase {
   const char* multiplier;
   std::int32_t start;
