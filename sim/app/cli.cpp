@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -100,7 +101,10 @@ int PlayScenario(const Options& options, const PluginLoader& loadPlugin) {
   } catch (const ScenarioError& error) {
     std::cerr << "quillmore-sim: " << options.name;
     if (error.line() > 0) std::cerr << ":" << error.line();
-    std::cerr << ": " << error.what() << "\n";
+    std::string what = error.what();
+    std::replace_if(
+        what.begin(), what.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::cerr << ": " << what << "\n";
     return kExitUsage;
   }
 
@@ -155,18 +159,18 @@ int RunCli(int argc, char** argv, const PluginLoader& loadPlugin) {
       ->option_text("FILE");
   app.add_flag("--wine", options.wine,
                "Run the real Quillmore.asi under Wine (through the Windows runner)");
-  app.add_option("--runner", options.runner, "The Windows runner that --wine starts")
-      ->option_text("PATH")
-      ->capture_default_str();
+  app.add_option("--runner", options.runner,
+                 "The Windows runner that --wine starts (default " + options.runner + ")")
+      ->option_text("PATH");
   app.add_flag("--keep-folder", options.keepFolder,
                "Keep the temporary working folder (Quillmore.ini, Quillmore.log)");
   app.add_option("--folder", options.folder, "Play in DIR instead of a temporary folder")
       ->option_text("DIR");
   app.add_option("--stall-limit", options.stallLimitMs,
-                 "Real milliseconds the plug-in may run without yielding")
+                 "Real milliseconds the plug-in may run without yielding (default " +
+                     std::to_string(options.stallLimitMs) + ")")
       ->option_text("MS")
-      ->check(CLI::PositiveNumber)
-      ->capture_default_str();
+      ->check(CLI::PositiveNumber);
   app.add_option("--name-as", nameAs)->group("");  // set by --wine for the runner
   try {
     app.parse(argc, argv);

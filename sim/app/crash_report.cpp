@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -40,21 +41,35 @@ std::size_t AppendHex(char* out, std::size_t at, std::uint32_t value) {
   return at;
 }
 
-std::size_t ComposeReport(char* out, const char* cause, std::uint32_t code, bool hex) {
+enum class Code { None, Decimal, Hex };
+
+std::size_t ComposeReport(char* out, const char* cause, Code form, std::uint32_t code) {
   std::size_t at = AppendText(out, 0, "quillmore-sim: the plug-in crashed at frame ");
   at = AppendNumber(out, at, CrashFrame.load());
   at = AppendText(out, at, " (");
   at = AppendText(out, at, cause);
-  at = hex ? AppendHex(out, at, code) : AppendNumber(out, at, code);
+  if (form == Code::Decimal) at = AppendNumber(out, at, code);
+  if (form == Code::Hex) at = AppendHex(out, at, code);
   at = AppendText(out, at, ")\n");
   return at;
+}
+
+// An exception that leaves the script function ends the process; the runtime's own words about
+// it would be a second line.
+[[noreturn]] void OnTerminate() {
+  char line[160];
+  const std::size_t size =
+      ComposeReport(line, "an exception left its script function", Code::None, 0);
+  std::fwrite(line, 1, size, stderr);
+  std::fflush(stderr);
+  std::_Exit(kExitPluginFailed);
 }
 
 #ifdef _WIN32
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
   char line[160];
   const std::size_t size =
-      ComposeReport(line, "exception ", info->ExceptionRecord->ExceptionCode, true);
+      ComposeReport(line, "exception ", Code::Hex, info->ExceptionRecord->ExceptionCode);
   std::fwrite(line, 1, size, stderr);
   std::fflush(stderr);
   std::fflush(stdout);
@@ -64,7 +79,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
 void OnSignal(int signal) {
   char line[160];
   const std::size_t size =
-      ComposeReport(line, "signal ", static_cast<std::uint32_t>(signal), false);
+      ComposeReport(line, "signal ", Code::Decimal, static_cast<std::uint32_t>(signal));
   (void)!write(STDERR_FILENO, line, size);
   _exit(kExitPluginFailed);
 }
@@ -73,6 +88,7 @@ void OnSignal(int signal) {
 }  // namespace
 
 void InstallCrashReport() {
+  std::set_terminate(OnTerminate);
 #ifdef _WIN32
   SetUnhandledExceptionFilter(OnUnhandledException);
 #else

@@ -1,0 +1,162 @@
+// How quillmore-sim reports a plug-in that fails: stand-in plug-ins that stall, fault, crash,
+// cannot be loaded or stop at once, each played through the tool's real entry point.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+#include "host/host.h"
+
+namespace {
+
+constexpr const char* kScenario = R"(frames = 3
+
+[start]
+money = 700
+
+[expect]
+money = 700
+)";
+
+HINSTANCE Module() {
+  return reinterpret_cast<HINSTANCE>(0x180000000ull);
+}
+
+void WaitingScript() {
+  for (;;) scriptWait(0);
+}
+
+void UnknownNativeScript() {
+  nativeInit(0x1234);
+  nativeCall();
+  WaitingScript();
+}
+
+void ReturningScript() {}
+
+void SpinningScript() {
+  for (volatile bool spin = true; spin;) {
+  }
+}
+
+void SegfaultingScript() {
+  std::raise(SIGSEGV);
+}
+
+void ThrowingScript() {
+  throw 42;  // leaves the script function, as no plug-in may
+}
+
+std::string ScenarioFile() {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("quillmore-cli-test-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".toml");
+  std::ofstream(file, std::ios::binary) << kScenario;
+  return file.string();
+}
+
+sim::app::PluginLoader Registering(ScriptFunction script) {
+  return [script](std::string&) {
+    scriptRegister(Module(), script);
+    return true;
+  };
+}
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+Outcome PlayWith(const sim::app::PluginLoader& loader) {
+  std::string file = ScenarioFile();
+  std::string program = "quillmore-sim";
+  std::vector<char*> argv = {program.data(), file.data()};
+  std::ostringstream out;
+  std::ostringstream err;
+  std::streambuf* const oldOut = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* const oldErr = std::cerr.rdbuf(err.rdbuf());
+  const int status = sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), loader);
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  return {status, out.str(), err.str()};
+}
+
+struct ReturningCase {
+  const char* name;
+  sim::app::PluginLoader loader;
+  int status;
+  std::string err;          // the whole of standard error
+  std::string outContains;  // a piece of the timeline
+};
+
+TEST(QuillmoreSim, ReportsHowThePluginEnded) {
+  const std::vector<ReturningCase> cases = {
+      {"waits every frame", Registering(WaitingScript), 0, "", "the expectation is met"},
+      {"returns at once", Registering(ReturningScript), 0, "",
+       "plug-in     its script function returned; it does nothing more"},
+      {"calls an unknown native", Registering(UnknownNativeScript), 3,
+       "quillmore-sim: the plug-in faulted at frame 1: unknown native 0x0000000000001234\n",
+       "fault       unknown native 0x0000000000001234"},
+      {"cannot be loaded",
+       [](std::string& error) {
+         error = "no such file";
+         return false;
+       },
+       3, "quillmore-sim: cannot load the plug-in: no such file\n", ""},
+  };
+  // One simulator at a time, each run to its end, so the cases share the process.
+  for (const ReturningCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = PlayWith(c.loader);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_NE(outcome.out.find(c.outContains), std::string::npos) << outcome.out;
+  }
+}
+
+// These two leave a script behind that can never be stopped, so the tool ends the process.
+TEST(QuillmoreSimDeathTest, StopsAtAPluginThatNeverYields) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string file = ScenarioFile();
+  std::string program = "quillmore-sim";
+  std::string option = "--stall-limit";
+  std::string limit = "200";
+  std::vector<char*> argv = {program.data(), file.data(), option.data(), limit.data()};
+  EXPECT_EXIT(
+      sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(SpinningScript)),
+      ::testing::ExitedWithCode(3),
+      "^quillmore-sim: the plug-in stopped yielding at frame 1 \\(no scriptWait within "
+      "200 ms\\)\n$");
+}
+
+TEST(QuillmoreSimDeathTest, StopsAtAPluginThatThrows) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string file = ScenarioFile();
+  std::string program = "quillmore-sim";
+  std::vector<char*> argv = {program.data(), file.data()};
+  EXPECT_EXIT(
+      sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(ThrowingScript)),
+      ::testing::ExitedWithCode(3),
+      "^quillmore-sim: the plug-in crashed at frame 1 \\(an exception left its script "
+      "function\\)\n$");
+}
+
+TEST(QuillmoreSimDeathTest, StopsAtAPluginThatCrashes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string file = ScenarioFile();
+  std::string program = "quillmore-sim";
+  std::vector<char*> argv = {program.data(), file.data()};
+  EXPECT_EXIT(
+      sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(SegfaultingScript)),
+      ::testing::ExitedWithCode(3),
+      "^quillmore-sim: the plug-in crashed at frame 1 \\(signal 11\\)\n$");
+}
+
+}  // namespace

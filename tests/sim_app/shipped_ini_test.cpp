@@ -1,0 +1,56 @@
+// The Quillmore.ini that players get sets exactly the built-in defaults, and the plug-in reads
+// it without a complaint.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "config/settings.h"
+#include "support/plugin_fixture.h"
+
+namespace {
+
+using testing_support::PluginTest;
+
+std::string ShippedIni() {
+  std::ifstream file(QUILLMORE_SHIPPED_INI, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST_F(PluginTest, ShippedIniSetsExactlyTheDefaults) {
+  const std::string ini = ShippedIni();
+  ASSERT_FALSE(ini.empty()) << QUILLMORE_SHIPPED_INI;
+  Start(ini);
+
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{
+                            "Quillmore - 1.0.0",
+                            "if you want to report an issue, please attach this file's contents.",
+                            std::string(75, '='),
+                            "loading settings file: Quillmore.ini",
+                            "settings file loaded",
+                            "initialization completed, took: 0ms",
+                        }));
+  const quillmore::SettingsMap& defaults = quillmore::DefaultSettings();
+  ASSERT_EQ(defaults.size(), 4u);
+  for (const auto& [name, value] : defaults) {
+    EXPECT_EQ(quillmore::GetSettingText(name), value) << name;
+  }
+
+  // Every line is a comment, empty, or sets one of the four, each exactly once: a misspelt name
+  // would be stored quietly and leave its setting at the default.
+  std::multiset<std::string> set;
+  std::istringstream lines(ini);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.front() == ';') continue;
+    const std::string name = line.substr(0, line.find('='));
+    EXPECT_EQ(defaults.count(name), 1u) << line;
+    set.insert(name);
+  }
+  for (const auto& [name, value] : defaults) EXPECT_EQ(set.count(name), 1u) << name;
+}
+
+}  // namespace
