@@ -42,3 +42,6 @@ target_link_options(ScriptHookRDR2 PRIVATE ${QUILLMORE_STATIC_RUNTIME})
 add_executable(quillmore-runner ${PROJECT_SOURCE_DIR}/sim/standin/runner_main.cpp)
 target_link_libraries(quillmore-runner PRIVATE ScriptHookRDR2)
 target_link_options(quillmore-runner PRIVATE ${QUILLMORE_STATIC_RUNTIME})
+
+# The release zip: Quillmore.asi with the shipped Quillmore.ini and the player's README.
+include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
