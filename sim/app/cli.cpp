@@ -33,8 +33,6 @@
 namespace sim::app {
 namespace {
 
-constexpr int kExitUsage = 2;
-
 struct Options {
   std::string scenario;
   std::string name;  // how lines name the scenario; the runner gets the name the user typed

@@ -162,7 +162,7 @@ int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoade
     if (!trace->ok()) {
       err << "quillmore-sim: cannot write the trace file " << options.trace->generic_string()
           << "\n";
-      return kExitPluginFailed;
+      return kExitUsage;
     }
     simulator.SetCallSink([&trace](const CallRecord& call) { trace->Write(call); });
   }

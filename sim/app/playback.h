@@ -14,6 +14,7 @@
 namespace sim::app {
 
 inline constexpr int kExitExpectationFailed = 1;
+inline constexpr int kExitUsage = 2;  // the scenario or the command line is malformed
 
 struct PlayOptions {
   std::string name;              // how the timeline and error lines name the scenario
