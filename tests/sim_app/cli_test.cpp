@@ -85,6 +85,7 @@ Outcome PlayWith(const sim::app::PluginLoader& loader) {
   const int status = sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), loader);
   std::cout.rdbuf(oldOut);
   std::cerr.rdbuf(oldErr);
+  std::filesystem::remove(file);
   return {status, out.str(), err.str()};
 }
 
@@ -121,42 +122,37 @@ TEST(QuillmoreSim, ReportsHowThePluginEnded) {
   }
 }
 
-// These two leave a script behind that can never be stopped, so the tool ends the process.
-TEST(QuillmoreSimDeathTest, StopsAtAPluginThatNeverYields) {
+// These leave a script behind that can never be stopped or a process that is going down, so
+// the tool ends the process at once.
+TEST(QuillmoreSimDeathTest, EndsTheProcessAtAPluginThatCannotGoOn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* name;
+    ScriptFunction script;
+    const char* error;
+  } cases[] = {
+      {"never yields", SpinningScript,
+       "^quillmore-sim: the plug-in stopped yielding at frame 1 \\(no scriptWait within 200 "
+       "ms\\)\n$"},
+      {"throws", ThrowingScript,
+       "^quillmore-sim: the plug-in crashed at frame 1 \\(an exception left its script "
+       "function\\)\n$"},
+      {"crashes", SegfaultingScript,
+       "^quillmore-sim: the plug-in crashed at frame 1 \\(signal 11\\)\n$"},
+  };
   std::string file = ScenarioFile();
-  std::string program = "quillmore-sim";
-  std::string option = "--stall-limit";
-  std::string limit = "200";
-  std::vector<char*> argv = {program.data(), file.data(), option.data(), limit.data()};
-  EXPECT_EXIT(
-      sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(SpinningScript)),
-      ::testing::ExitedWithCode(3),
-      "^quillmore-sim: the plug-in stopped yielding at frame 1 \\(no scriptWait within "
-      "200 ms\\)\n$");
-}
-
-TEST(QuillmoreSimDeathTest, StopsAtAPluginThatThrows) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string file = ScenarioFile();
-  std::string program = "quillmore-sim";
-  std::vector<char*> argv = {program.data(), file.data()};
-  EXPECT_EXIT(
-      sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(ThrowingScript)),
-      ::testing::ExitedWithCode(3),
-      "^quillmore-sim: the plug-in crashed at frame 1 \\(an exception left its script "
-      "function\\)\n$");
-}
-
-TEST(QuillmoreSimDeathTest, StopsAtAPluginThatCrashes) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string file = ScenarioFile();
-  std::string program = "quillmore-sim";
-  std::vector<char*> argv = {program.data(), file.data()};
-  EXPECT_EXIT(
-      sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(SegfaultingScript)),
-      ::testing::ExitedWithCode(3),
-      "^quillmore-sim: the plug-in crashed at frame 1 \\(signal 11\\)\n$");
+  const std::filesystem::path folder = std::filesystem::path(file).replace_extension();
+  std::vector<std::string> args = {"quillmore-sim", file,       "--stall-limit",
+                                   "200",           "--folder", folder.string()};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(c.script)),
+                ::testing::ExitedWithCode(3), c.error);
+  }
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove(file);
 }
 
 }  // namespace
