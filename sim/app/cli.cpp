@@ -12,6 +12,7 @@
 
 #include "app/crash_report.h"
 #include "app/format.h"
+#include "app/memory_watch.h"
 #include "app/playback.h"
 #include "app/scenario.h"
 
@@ -42,6 +43,7 @@ struct Options {
   bool keepFolder = false;
   std::string folder;
   int stallLimitMs = 10000;
+  MemoryLimit memory;
 };
 
 std::filesystem::path NewTemporaryFolder() {
@@ -81,6 +83,7 @@ int RunUnderWine(const Options& options) {
   if (!options.trace.empty()) args.insert(args.end(), {"--trace", WinePath(options.trace)});
   if (!options.folder.empty()) args.insert(args.end(), {"--folder", WinePath(options.folder)});
   if (options.keepFolder) args.push_back("--keep-folder");
+  for (const std::string& arg : MemoryArguments(options.memory)) args.push_back(arg);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -110,6 +113,7 @@ int PlayScenario(const Options& options, const PluginLoader& loadPlugin) {
   PlayOptions play;
   play.name = options.name;
   play.stallLimit = std::chrono::milliseconds(options.stallLimitMs);
+  play.memory = options.memory;
   if (!options.trace.empty()) play.trace = std::filesystem::absolute(options.trace);
   try {
     if (temporary) {
@@ -169,6 +173,7 @@ int RunCli(int argc, char** argv, const PluginLoader& loadPlugin) {
                      std::to_string(options.stallLimitMs) + ")")
       ->option_text("MS")
       ->check(CLI::PositiveNumber);
+  AddMemoryOptions(app, options.memory);
   app.add_option("--name-as", nameAs)->group("");  // set by --wine for the runner
   try {
     app.parse(argc, argv);

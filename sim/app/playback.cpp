@@ -185,6 +185,7 @@ int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoade
   RunRecord run;
   LogFollower log(options.folder / "Quillmore.log");
   std::vector<std::string> helpShown;
+  MemoryWatch memory(options.memory);
   auto next = scenario.changes.begin();
   for (int frame = 1; frame <= scenario.frames; ++frame) {
     SetCrashReportFrame(static_cast<std::uint64_t>(frame));
@@ -207,6 +208,7 @@ int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoade
       trace.reset();
       std::_Exit(kExitPluginFailed);  // its script runs on and cannot be stopped
     }
+    memory.AfterFrame(frame);
 
     if (notificationBefore && !game.moneyNotificationShowing) {
       entries.push_back({"notice", "the game's money notification is taken away"});
@@ -270,6 +272,7 @@ int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoade
     err << "\n";
     return kExitExpectationFailed;
   }
+  if (!memory.Finish(scenario.frames, out, err)) return kExitExpectationFailed;
   if (checked.met > 0) {
     out << (checked.met == 1 ? "the expectation is met\n"
                              : "all " + std::to_string(checked.met) + " expectations are met\n");

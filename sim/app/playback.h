@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cli.h"
+#include "app/memory_watch.h"
 #include "app/scenario.h"
 
 namespace sim::app {
@@ -21,6 +22,7 @@ struct PlayOptions {
   std::filesystem::path folder;  // the working folder; it exists
   std::optional<std::filesystem::path> trace;
   std::chrono::milliseconds stallLimit{10000};
+  MemoryLimit memory;
 };
 
 // The timeline goes to out; a failure is one line on err. Returns the exit status. A plug-in
