@@ -10,3 +10,5 @@ cmake --build --preset windows
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native -j2
+bash scripts/tsan-keys.sh
+bash scripts/fuzz-settings.sh "${QUILLMORE_FUZZ_SECONDS:-60}"
