@@ -1,5 +1,6 @@
 #include "support/plugin_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,30 @@ void PluginTest::Start(const std::string& ini) {
   if (!ini.empty()) WriteIni(ini);
   LoadPlugin();
   ASSERT_TRUE(sim.RunFrame());
+}
+
+void PluginTest::StartWithToolsOn() {
+  Start("DevTools=1\n");
+  sim.PressKey(113);  // F2
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
+}
+
+namespace {
+
+std::vector<std::string> From(std::vector<std::string> all, std::size_t mark) {
+  all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())));
+  return all;
+}
+
+}  // namespace
+
+std::vector<std::string> PluginTest::LogLinesSince(std::size_t mark) const {
+  return From(LogLines(), mark);
+}
+
+std::vector<std::string> PluginTest::MessagesSince(std::size_t mark) const {
+  return From(Messages(), mark);
 }
 
 std::string PluginTest::LogText() const {

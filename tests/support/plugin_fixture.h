@@ -30,14 +30,19 @@ class PluginTest : public ::testing::Test {
   // Loads the plug-in and runs the first frame (start-up and the first pass).
   void Start(const std::string& ini = "");
 
-  // The log's lines without their time stamps.
+  // Starts with DevTools=1 and switches the tools on with F2; they act from the next frame.
+  void StartWithToolsOn();
+
+  // The log's lines without their time stamps; and those after the first `mark` of them.
   std::vector<std::string> LogLines() const;
+  std::vector<std::string> LogLinesSince(std::size_t mark) const;
   std::string LogText() const;
   // Hashes of the native calls of the last frame, in order.
   std::vector<std::uint64_t> FrameHashes() const;
   // Calls of the last frame with the given hash.
   std::vector<sim::CallRecord> FrameCalls(std::uint64_t hash) const;
-  std::vector<std::string> Messages() const;        // messages shown so far
+  std::vector<std::string> Messages() const;  // messages shown so far
+  std::vector<std::string> MessagesSince(std::size_t mark) const;
   std::vector<std::string> FrameHelpTexts() const;  // help texts of the last frame
 
   sim::Simulator sim;

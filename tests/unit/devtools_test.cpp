@@ -25,20 +25,6 @@ std::uint64_t Slot(std::int32_t value) {
 
 class DevToolsTest : public PluginTest {
  protected:
-  void StartWithToolsOn() {
-    Start("DevTools=1\n");
-    sim.PressKey(quillmore::kKeyF2);
-    ASSERT_TRUE(sim.RunFrame());
-    ASSERT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
-  }
-  std::vector<std::string> LogLinesSince(std::size_t mark) const {
-    const std::vector<std::string> lines = LogLines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(mark), lines.end()};
-  }
-  std::vector<std::string> MessagesSince(std::size_t mark) const {
-    const std::vector<std::string> messages = Messages();
-    return {messages.begin() + static_cast<std::ptrdiff_t>(mark), messages.end()};
-  }
   std::vector<std::vector<std::uint64_t>> FrameArgs(std::uint64_t hash) const {
     std::vector<std::vector<std::uint64_t>> args;
     for (const sim::CallRecord& call : FrameCalls(hash)) args.push_back(call.args);

@@ -24,16 +24,6 @@ std::uint64_t Bits(float value) {
 
 class PropsetTest : public PluginTest {
  protected:
-  void StartWithToolsOn() {
-    Start("DevTools=1\n");
-    sim.PressKey(quillmore::kKeyF2);
-    ASSERT_TRUE(sim.RunFrame());
-    ASSERT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
-  }
-  std::vector<std::string> LogLinesSince(std::size_t mark) const {
-    const std::vector<std::string> lines = LogLines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(mark), lines.end()};
-  }
   // The calls of the last frame from the first one with the hash on.
   std::vector<std::uint64_t> HashesFrom(std::uint64_t hash) const {
     const std::vector<std::uint64_t> hashes = FrameHashes();

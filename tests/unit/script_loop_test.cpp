@@ -19,10 +19,6 @@ const std::string kFatal = "Fatal: invalid stoi argument, check the logs for mor
 
 class ScriptLoopTest : public PluginTest {
  protected:
-  std::vector<std::string> LogLinesSince(std::size_t mark) const {
-    const std::vector<std::string> lines = LogLines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(mark, lines.size())), lines.end()};
-  }
   // Position of the first call with the hash in the last frame, or -1.
   std::ptrdiff_t FirstCall(std::uint64_t hash) const {
     const std::vector<std::uint64_t> hashes = FrameHashes();
