@@ -58,7 +58,14 @@ CheckResult CheckExpectations(const Expectations& expect, const RunRecord& run) 
   };
   const auto inOrder = [&](const Expectations::Lines& lines, const std::vector<std::string>& record,
                            const std::string& what) {
-    if (lines.items.empty()) return;
+    if (lines.line == 0) return;  // not asked for
+    if (lines.items.empty()) {
+      // An empty list asks for none at all.
+      check(record.empty(), "no " + what + " was expected, but " +
+                                (record.empty() ? std::string() : Quoted(record.front())) +
+                                " appeared" + At(lines.line));
+      return;
+    }
     const std::optional<std::string> missing = MissingInOrder(lines.items, record);
     check(!missing, what + " " + (missing ? Quoted(*missing) : "") + " did not appear" +
                         (lines.items.size() > 1 ? " in the expected order" : "") + At(lines.line));
