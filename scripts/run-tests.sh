@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Every test: the native build under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# real Quillmore.asi under Wine.
+# Every test: the native build under AddressSanitizer and UndefinedBehaviorSanitizer, the real
+# Quillmore.asi under Wine, the key-table race test, the million-frame soak, the instruction
+# budget of an idle pass and a bounded fuzzing run of the settings file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,4 +12,10 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native -j2
 bash scripts/tsan-keys.sh
+cmake --preset soak >/dev/null
+cmake --build --preset soak -j2
+ctest --preset soak
+bash scripts/callgrind-idle-pass.sh
 bash scripts/fuzz-settings.sh "${QUILLMORE_FUZZ_SECONDS:-60}"
+# Reached only when every stage above passed (set -e stops at the first failure).
+echo "stages: 5 passed, 0 failed"
