@@ -16,7 +16,8 @@ add_library(Quillmore SHARED $<TARGET_OBJECTS:quillmore_plugin>)
 set_target_properties(Quillmore PROPERTIES PREFIX "" SUFFIX ".asi")
 add_dependencies(Quillmore quillmore_host_import)
 # The plug-in exports nothing: the host finds it through DllMain's registration.
-target_link_options(Quillmore PRIVATE ${QUILLMORE_STATIC_RUNTIME} -Wl,--exclude-all-symbols)
+target_link_options(Quillmore PRIVATE ${QUILLMORE_STATIC_RUNTIME} -Wl,--exclude-all-symbols
+                    $<$<CONFIG:Release>:-s>)
 target_link_libraries(Quillmore PRIVATE ${QUILLMORE_HOST_IMPORT_LIB})
 
 # Header-only libraries of the simulator's tool, taken from the build machine's Debian packages
