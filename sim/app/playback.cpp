@@ -72,6 +72,7 @@ class LogFollower {
 
 void Apply(const StateChange& change, Simulator& simulator) {
   Game& game = simulator.game();
+  if (change.reloadSession) simulator.ReloadSession();
   if (change.frameMs) game.frameMs = *change.frameMs;
   if (change.minigame) {
     game.runningMinigame =

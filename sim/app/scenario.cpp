@@ -147,7 +147,7 @@ QueuedEvent ReadEvent(const toml::node& node) {
 
 constexpr const char* kChangeKeys =
     "minigame, money, money_change, notification, press, key_down, key_up, events, weapon, "
-    "target, seated, position, heading, frame_ms, propset_load_frames";
+    "target, seated, position, heading, frame_ms, propset_load_frames, reload_session";
 
 StateChange ReadChange(const toml::table& table, bool timed, int frames) {
   StateChange change;
@@ -199,6 +199,8 @@ StateChange ReadChange(const toml::table& table, bool timed, int frames) {
     } else if (name == "propset_load_frames") {
       change.propsetLoadFrames =
           Int32(value, "the frames a propset needs to load (negative: never)");
+    } else if (name == "reload_session") {
+      change.reloadSession = Flag(value, "true (the game reloads its session) or false");
     } else {
       UnknownKey(key, timed ? "[[at]]" : "[start]",
                  std::string(timed ? "frame, " : "") + kChangeKeys);

@@ -53,6 +53,8 @@ struct StateChange {
   std::optional<float> heading;
   std::optional<std::int32_t> frameMs;
   std::optional<std::int32_t> propsetLoadFrames;
+  // The game reloads its session: the script is dropped at its wait and starts again.
+  bool reloadSession = false;
 };
 
 struct ExpectedNotification {

@@ -41,6 +41,9 @@ const char* MotionText(KeyMotion motion) {
 
 std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game& before) {
   std::vector<TimelineEntry> entries;
+  if (change.reloadSession) {
+    entries.push_back({"game", "the session reloads: the script starts again"});
+  }
   if (change.frameMs)
     entries.push_back({"game", std::to_string(*change.frameMs) + " ms per frame"});
   if (change.minigame) {

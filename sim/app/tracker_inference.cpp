@@ -24,6 +24,8 @@ const char* StateOfHelpText(std::string_view text) {
 
 // A log line names the state the pass left the tracker in.
 const char* StateOfLogLine(std::string_view line) {
+  // Every start, a reload's too, makes a new tracker.
+  if (StartsWith(line, "initialization completed, took: ")) return "Idle";
   if (StartsWith(line, "minigame is starting (")) {
     return Contains(line, "leaving this game alone...") ? "Skipped" : "AwaitingBuyIn";
   }
