@@ -1,6 +1,7 @@
 #include "app/playback.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -79,7 +80,11 @@ void Apply(const StateChange& change, Simulator& simulator) {
         *change.minigame == Minigame::None ? 0 : NameHash(MinigameGameName(*change.minigame));
   }
   if (change.money) game.money = *change.money;
-  if (change.moneyChange) game.money += *change.moneyChange;
+  if (change.moneyChange) {
+    // The game's purse saturates; a scenario's wild numbers must not overflow it.
+    game.money = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{game.money} + *change.moneyChange, INT32_MIN, INT32_MAX));
+  }
   if (change.notification) game.moneyNotificationShowing = *change.notification;
   for (const QueuedEvent& event : change.events) game.events.push_back({event.type, event.data});
   if (change.weapon) game.heldWeapon = *change.weapon;
