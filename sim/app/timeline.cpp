@@ -60,7 +60,9 @@ std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game&
   }
   if (change.money) entries.push_back({"game", "money set to " + Dollars(*change.money)});
   if (change.moneyChange) {
-    const std::int64_t after = (change.money ? *change.money : before.money) + *change.moneyChange;
+    const std::int64_t after = std::clamp<std::int64_t>(
+        std::int64_t{change.money ? *change.money : before.money} + *change.moneyChange, INT32_MIN,
+        INT32_MAX);
     entries.push_back(
         {"game", "money " + SignedDollars(*change.moneyChange) + " (now " + Dollars(after) + ")"});
   }
