@@ -11,7 +11,9 @@ namespace {
 constexpr std::uint32_t kKeyCount = 255;
 constexpr std::uint32_t kJustPressedMs = 100;
 
-// Each field is a whole 32-bit word, written and read without a lock by two threads.
+// Each field is a whole 32-bit word, written and read without a lock by two threads; the
+// keyboard handler must never wait on the script.
+static_assert(std::atomic<std::uint32_t>::is_always_lock_free);
 struct KeyRecord {
   std::atomic<std::uint32_t> eventTime{0};
   std::atomic<std::uint32_t> withAlt{0};

@@ -85,7 +85,7 @@ void RunPassSteps() {
   RefreshPlayerHandle();
   try {
     RunDeferredDisplays();
-    StakesTracker()->Update();
+    if (Executable* tracker = StakesTracker()) tracker->Update();
   } catch (...) {
     ReportCaughtException();
   }
