@@ -1,5 +1,7 @@
 #include "counters.h"
 
+#include "support/counted_new.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 
@@ -12,24 +14,7 @@
 namespace bench {
 namespace {
 
-std::atomic<std::uint64_t> Allocations{0};
 std::atomic<std::uint64_t> FileOpens{0};
-
-void* Allocate(std::size_t size) {
-  Allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  Allocations.fetch_add(1, std::memory_order_relaxed);
-  void* block = nullptr;
-  const auto align = static_cast<std::size_t>(alignment);
-  if (posix_memalign(&block, align < sizeof(void*) ? sizeof(void*) : align, size == 0 ? 1 : size) !=
-      0) {
-    return nullptr;
-  }
-  return block;
-}
 
 template <class Function>
 Function Next(const char* name) {
@@ -39,7 +24,7 @@ Function Next(const char* name) {
 }  // namespace
 
 std::uint64_t AllocationCount() {
-  return Allocations.load(std::memory_order_relaxed);
+  return counted_new::Count();
 }
 
 std::uint64_t FileOpenCount() {
@@ -48,51 +33,9 @@ std::uint64_t FileOpenCount() {
 
 }  // namespace bench
 
-void* operator new(std::size_t size) {
-  if (void* block = bench::Allocate(size)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* block = bench::Allocate(size)) return block;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return bench::Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return bench::Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* block = bench::AllocateAligned(size, alignment)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-  if (void* block = bench::AllocateAligned(size, alignment)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::align_val_t) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::align_val_t) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
-  std::free(block);
+// Every allocation of the benchmark program counts.
+bool counted_new::CountsNow() {
+  return true;
 }
 
 // The C library's ways to open a file; the C++ streams reach the first two. Each counts, then

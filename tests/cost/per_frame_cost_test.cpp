@@ -16,102 +16,21 @@
 #include <string>
 #include <thread>
 
+#include "support/counted_new.h"
 #include "support/stakes_game.h"
 
 namespace {
 
 std::atomic<bool> Counting{false};
-std::atomic<std::uint64_t> PluginAllocations{0};
 // Static initialisation runs on the main thread, where the test drives the simulator.
 const std::thread::id TestThread = std::this_thread::get_id();
 
-void* Allocate(std::size_t size) {
-  if (Counting.load(std::memory_order_relaxed) && std::this_thread::get_id() != TestThread &&
-      !sim::InHostOperation()) {
-    PluginAllocations.fetch_add(1, std::memory_order_relaxed);
-  }
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  const auto align = static_cast<std::size_t>(alignment);
-  void* block = nullptr;
-  if (Counting.load(std::memory_order_relaxed) && std::this_thread::get_id() != TestThread &&
-      !sim::InHostOperation()) {
-    PluginAllocations.fetch_add(1, std::memory_order_relaxed);
-  }
-  if (posix_memalign(&block, align < sizeof(void*) ? sizeof(void*) : align, size == 0 ? 1 : size) !=
-      0) {
-    return nullptr;
-  }
-  return block;
-}
-
 }  // namespace
 
-void* operator new(std::size_t size) {
-  if (void* block = Allocate(size)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* block = Allocate(size)) return block;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* block = AllocateAligned(size, alignment)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-  if (void* block = AllocateAligned(size, alignment)) return block;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, alignment);
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::align_val_t) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::align_val_t) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(block);
-}
-void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(block);
+// Only the plug-in's allocations count: on its script thread, outside the host's operations.
+bool counted_new::CountsNow() {
+  return Counting.load(std::memory_order_relaxed) && std::this_thread::get_id() != TestThread &&
+         !sim::InHostOperation();
 }
 
 namespace {
@@ -177,12 +96,12 @@ class PerFrameCost : public StakesTest, public ::testing::WithParamInterface<Set
 
   Cost Measure(int frames) {
     opens_->Take();
-    PluginAllocations = 0;
+    const std::uint64_t before = counted_new::Count();
     Counting = true;
     const bool ran = sim.RunFrames(frames);
     Counting = false;
     EXPECT_TRUE(ran);
-    return {PluginAllocations.load(), opens_->Take()};
+    return {counted_new::Count() - before, opens_->Take()};
   }
 
   // Passes that only look: nothing allocated, nothing opened.
