@@ -1,5 +1,6 @@
 // Composed texts, help text drawing, feed messages, timed help and the cash notification.
 #include <iterator>
+#include <utility>
 
 #include "core/natives.h"
 
@@ -37,6 +38,13 @@ std::string WithoutMarkup(const std::string& markup) {
 
 std::uint64_t Slot(const std::uint64_t* record, std::size_t i) {
   return record[i];
+}
+
+// The arguments of the two displays that read records: (&display, &content, 1).
+std::pair<const std::uint64_t*, const std::uint64_t*> Records(NativeCall& c) {
+  c.ExpectArgs(3);
+  if (c.UInt(2) != 1) c.Fault("expected 1 as the last argument");
+  return {c.Pointer<const std::uint64_t>(0), c.Pointer<const std::uint64_t>(1)};
 }
 
 const NativeInfo kNatives[] = {
@@ -126,11 +134,8 @@ const NativeInfo kNatives[] = {
      }},
     {0x049D5C615BD38BAD, "show timed help",
      [](NativeCall& c) {
-       c.ExpectArgs(3);
-       const auto* display = c.Pointer<const std::uint64_t>(0);
-       const auto* content = c.Pointer<const std::uint64_t>(1);
+       const auto [display, content] = Records(c);
        if (display == nullptr || content == nullptr) return;
-       if (c.UInt(2) != 1) c.Fault("expected 1 as the last argument");
        if ((Slot(display, 0) >> 32) != 0 || Slot(display, 1) != 0 || Slot(content, 0) != 0) {
          c.Fault("timed help records hold more than their fields");
        }
@@ -144,11 +149,8 @@ const NativeInfo kNatives[] = {
      }},
     {0xB249EBCB30DD88E0, "show cash notification",
      [](NativeCall& c) {
-       c.ExpectArgs(3);
-       const auto* display = c.Pointer<const std::uint64_t>(0);
-       const auto* content = c.Pointer<const std::uint64_t>(1);
+       const auto [display, content] = Records(c);
        if (display == nullptr || content == nullptr) return;
-       if (c.UInt(2) != 1) c.Fault("expected 1 as the last argument");
        if ((Slot(display, 0) >> 32) != 0 || Slot(display, 1) != 0 || Slot(display, 2) != 0 ||
            Slot(display, 3) != 0) {
          c.Fault("display record holds more than its display time");
