@@ -82,6 +82,12 @@ void QuillmoreMainLoop::StepIdle() {
     startMoneyKnown_ = true;
     return;
   }
+  StartGame(found);
+}
+
+// Kept out of StepIdle, which runs on every frame without a game: its text building would
+// otherwise make each of those passes save registers and a frame it does not use.
+[[gnu::noinline]] void QuillmoreMainLoop::StartGame(MinigameId found) {
   if (!startMoneyKnown_) {
     WriteLogLine("minigame is starting (" + IdText(found) +
                  ") but the player balance before it is unknown. leaving this game alone...");
