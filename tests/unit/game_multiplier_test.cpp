@@ -78,17 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                        Poker, 2, "multiplier for this game: 2 (PokerMultiplier)"}),
     [](const ::testing::TestParamInfo<MultiplierCase>& tested) { return tested.param.name; });
 
-TEST_F(StakesTest, MinigameMultiplierThatIsNoNumberFailsLikeMultiplier) {
-  Start("Multiplier=2\nPokerMultiplier=abc\n");
-  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
-  game.money = 9500;
-  for (int frame = 0; frame < 2; ++frame) {
-    EXPECT_EQ(Frame(), (Lines{"Something wrong happened",
-                              "Fatal: invalid stoi argument, check the logs for more info."}));
-    EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
-  }
-}
-
 struct BelowZeroCase {
   const char* name;
   std::string ini;

@@ -155,8 +155,10 @@ TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
   EXPECT_TRUE(game.screenHistory.empty());
 }
 
-TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising) {
-  Start("Multiplier=lots\n");
+class BadMultiplier : public StakesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadMultiplier, FailsTheBuyInEveryFrameWithoutRaising) {
+  Start(GetParam());
   ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 9500;
   for (int frame = 0; frame < 2; ++frame) {
@@ -169,6 +171,11 @@ TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising
   EXPECT_EQ(Frame(), Lines{"minigame ended before its buy in. back to idle"});
   EXPECT_TRUE(game.moneyHistory.empty());
 }
+
+// A minigame's own multiplier fails like Multiplier when it is no number.
+INSTANTIATE_TEST_SUITE_P(Settings, BadMultiplier,
+                         ::testing::Values("Multiplier=lots\n",
+                                           "Multiplier=2\nPokerMultiplier=abc\n"));
 
 struct AffordabilityCase {
   const char* multiplier;
