@@ -101,13 +101,15 @@ TEST_F(StakesTest, IdleStartMoneyFollowsThePlayersMoneyEveryFrame) {
   }
 }
 
-TEST_F(StakesTest, AwaitingBuyInDoesNotAskWhichMinigameRunsWhileTheMoneyStands) {
+// While the money stands, each pass asks whether the minigame still runs: a player may stand up
+// without betting.
+TEST_F(StakesTest, AwaitingBuyInAsksWhetherTheMinigameStillRunsWhileTheMoneyStands) {
   Start();
   ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   for (int frame = 0; frame < 3; ++frame) {
-    ASSERT_TRUE(sim.RunFrame());
+    EXPECT_EQ(Frame(), Lines{});
     EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
-    EXPECT_TRUE(FrameCalls(testing_support::kRunningMinigameCall).empty());
+    EXPECT_EQ(FrameCalls(testing_support::kRunningMinigameCall).size(), 1u) << "poker: one query";
   }
 }
 
