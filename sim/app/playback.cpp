@@ -11,6 +11,7 @@
 #include "app/crash_report.h"
 #include "app/expectations.h"
 #include "app/format.h"
+#include "app/settings_file.h"
 #include "app/timeline.h"
 #include "app/trace.h"
 #include "app/tracker_inference.h"
@@ -119,14 +120,12 @@ std::vector<TimelineEntry> PropsetChanges(const std::map<std::int32_t, PropsetIn
   return entries;
 }
 
-void WriteSettingsFile(const Scenario& scenario, const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / "Quillmore.ini";
-  if (scenario.ini) {
-    std::ofstream(file, std::ios::binary) << *scenario.ini;
-  } else {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-  }
+// The settings file as the scenario has it before the first frame, or as an [[at]] edits it.
+std::optional<std::string> EditSettings(const std::optional<std::string>& ini, bool remove,
+                                        SettingsFile& settings) {
+  if (ini) return settings.Write(*ini);
+  if (remove) return settings.Remove();
+  return std::nullopt;
 }
 
 // The process's working directory is the plug-in's folder while the scenario plays.
@@ -159,7 +158,12 @@ int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoade
   Game& game = simulator.game();
   game.keepHistory = false;  // the run keeps its own record, only of what it reports
 
-  WriteSettingsFile(scenario, options.folder);
+  SettingsFile settings(options.folder);
+  if (const auto reason = EditSettings(scenario.ini, !scenario.ini, settings)) {
+    err << "quillmore-sim: cannot prepare " << settings.path().generic_string() << ": " << *reason
+        << "\n";
+    return kExitUsage;
+  }
   const WorkingDirectory inFolder(options.folder);
 
   std::unique_ptr<TraceWriter> trace;
@@ -198,6 +202,11 @@ int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoade
     std::vector<TimelineEntry> entries;
     for (; next != scenario.changes.end() && next->frame == frame; ++next) {
       for (TimelineEntry& entry : DescribeChange(*next, game)) entries.push_back(std::move(entry));
+      if (const auto reason = EditSettings(next->ini, next->removeIni, settings)) {
+        err << "quillmore-sim: cannot change " << settings.path().generic_string()
+            << " before frame " << frame << ": " << *reason << "\n";
+        return kExitUsage;
+      }
       Apply(*next, simulator);
     }
     const bool minigameRunning = game.runningMinigame != 0;

@@ -149,6 +149,8 @@ constexpr const char* kChangeKeys =
     "minigame, money, money_change, notification, press, key_down, key_up, events, weapon, "
     "target, seated, position, heading, frame_ms, propset_load_frames, reload_session";
 
+constexpr const char* kIniOrRemove = "expected either ini or remove_ini in one [[at]], not both";
+
 StateChange ReadChange(const toml::table& table, bool timed, int frames) {
   StateChange change;
   change.line = LineOf(table);
@@ -201,9 +203,16 @@ StateChange ReadChange(const toml::table& table, bool timed, int frames) {
           Int32(value, "the frames a propset needs to load (negative: never)");
     } else if (name == "reload_session") {
       change.reloadSession = Flag(value, "true (the game reloads its session) or false");
+    } else if (timed && name == "ini") {
+      if (change.removeIni) throw ScenarioError(LineOf(key), kIniOrRemove);
+      change.ini = Text(value, "the new text of Quillmore.ini in quotes");
+    } else if (timed && name == "remove_ini") {
+      change.removeIni = Flag(value, "true (Quillmore.ini is deleted) or false");
+      if (change.removeIni && change.ini) throw ScenarioError(LineOf(key), kIniOrRemove);
     } else {
-      UnknownKey(key, timed ? "[[at]]" : "[start]",
-                 std::string(timed ? "frame, " : "") + kChangeKeys);
+      UnknownKey(
+          key, timed ? "[[at]]" : "[start]",
+          std::string(timed ? "frame, " : "") + kChangeKeys + (timed ? ", ini, remove_ini" : ""));
     }
   }
   if (timed && !hasFrame) throw ScenarioError(change.line, "expected `frame = <number>` in [[at]]");

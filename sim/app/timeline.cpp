@@ -37,6 +37,13 @@ const char* MotionText(KeyMotion motion) {
   return "pressed";
 }
 
+// "empty", "1 line", "3 lines"; a last line without its line end counts.
+std::string LineCount(const std::string& text) {
+  if (text.empty()) return "empty";
+  const auto lines = std::count(text.begin(), text.end(), '\n') + (text.back() == '\n' ? 0 : 1);
+  return std::to_string(lines) + (lines == 1 ? " line" : " lines");
+}
+
 }  // namespace
 
 std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game& before) {
@@ -44,6 +51,8 @@ std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game&
   if (change.reloadSession) {
     entries.push_back({"game", "the session reloads: the script starts again"});
   }
+  if (change.ini) entries.push_back({"game", "Quillmore.ini written: " + LineCount(*change.ini)});
+  if (change.removeIni) entries.push_back({"game", "Quillmore.ini removed"});
   if (change.frameMs)
     entries.push_back({"game", std::to_string(*change.frameMs) + " ms per frame"});
   if (change.minigame) {
