@@ -57,4 +57,11 @@ std::optional<std::string> SettingsFile::Remove() {
   return std::nullopt;
 }
 
+std::optional<std::string> SettingsFile::Change(const std::optional<std::string>& text,
+                                                bool remove) {
+  if (text) return Write(*text);
+  if (remove) return Remove();
+  return std::nullopt;
+}
+
 }  // namespace sim::app

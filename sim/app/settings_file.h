@@ -15,6 +15,8 @@ class SettingsFile {
   // Each returns the reason when the file could not be changed, or nothing.
   std::optional<std::string> Write(const std::string& text);
   std::optional<std::string> Remove();
+  // Writes the text if there is one, otherwise removes the file if asked to.
+  std::optional<std::string> Change(const std::optional<std::string>& text, bool remove);
 
   const std::filesystem::path& path() const { return file_; }
 
