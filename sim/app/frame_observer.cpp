@@ -26,87 +26,119 @@ FrameObserver::FrameObserver(const Simulator& simulator, const std::filesystem::
                              RunRecord& run)
     : simulator_(simulator), game_(simulator.game()), run_(run), log_(log) {}
 
-void FrameObserver::Begin() {
+void FrameObserver::Begin(std::vector<TimelineEntry> changes) {
+  entries_ = std::move(changes);
   minigameRunning_ = game_.runningMinigame != 0;
+  returned_ = simulator_.ScriptReturned();
+  firstFault_ = faultsSeen_ = game_.faults.size();
+  helpAt_ = std::string::npos;
+  helpTexts_.clear();
+  logLines_.clear();
   notificationShowing_ = game_.moneyNotificationShowing;
   propsets_ = game_.instances;
-  returned_ = simulator_.ScriptReturned();
-  faults_ = game_.faults.size();
+  nextPropset_ = game_.nextInstance;
+  screenSeen_ = moneySeen_ = 0;
 }
 
-void FrameObserver::End(std::vector<TimelineEntry>& entries) {
-  if (notificationShowing_ && !game_.moneyNotificationShowing) {
-    entries.push_back({"notice", "the game's money notification is taken away"});
-  }
-  Screen(entries);
-  HelpTexts(entries);
-  Money(entries);
-  Propsets(entries);
+// A cheap look, made after every native call: whether the call put something on screen, into
+// the money or into the world, or faulted.
+bool FrameObserver::SomethingShown() const {
+  return game_.frameScreen.size() != screenSeen_ || game_.frameMoney.size() != moneySeen_ ||
+         game_.faults.size() != faultsSeen_ ||
+         game_.moneyNotificationShowing != notificationShowing_ ||
+         game_.instances.size() != propsets_.size() || game_.nextInstance != nextPropset_;
+}
+
+void FrameObserver::AfterCall() {
+  if (SomethingShown()) CatchUp();
+}
+
+std::vector<TimelineEntry> FrameObserver::End() {
+  CatchUp();
   if (!returned_ && simulator_.ScriptReturned()) {
-    entries.push_back({"plug-in", "its script function returned; it does nothing more"});
+    entries_.push_back({"plug-in", "its script function returned; it does nothing more"});
   }
-  Log(entries);
-  Faults(entries);
+  Faults();  // those found as the game rendered
+  HelpTexts();
+  return std::move(entries_);
 }
 
 const std::string* FrameObserver::fault() const {
-  return game_.faults.size() > faults_ ? &game_.faults[faults_] : nullptr;
+  return game_.faults.size() > firstFault_ ? &game_.faults[firstFault_] : nullptr;
 }
 
-void FrameObserver::Screen(std::vector<TimelineEntry>& entries) {
-  helpTexts_.clear();
-  for (const ScreenItem& item : game_.frameScreen) {
+void FrameObserver::CatchUp() {
+  Log();
+  if (notificationShowing_ && !game_.moneyNotificationShowing) {
+    entries_.push_back({"notice", "the game's money notification is taken away"});
+  }
+  notificationShowing_ = game_.moneyNotificationShowing;
+  Screen();
+  Money();
+  Propsets();
+  Faults();
+}
+
+void FrameObserver::Log() {
+  for (std::string& line : log_.NewLines()) {
+    entries_.push_back({"log", line});
+    run_.log.push_back(line);
+    logLines_.push_back(std::move(line));
+  }
+}
+
+void FrameObserver::Screen() {
+  for (; screenSeen_ < game_.frameScreen.size(); ++screenSeen_) {
+    const ScreenItem& item = game_.frameScreen[screenSeen_];
     if (item.kind == ScreenKind::HelpText) {
+      if (helpTexts_.empty()) helpAt_ = entries_.size();
       helpTexts_.push_back(item.text);
       AddOnce(run_.helpTexts, item.text);
       continue;
     }
-    entries.push_back(DescribeScreen(item));
+    entries_.push_back(DescribeScreen(item));
     if (item.kind == ScreenKind::Message) run_.messages.push_back(item.text);
     if (item.kind == ScreenKind::TimedHelp) run_.timedHelp.push_back(item.text);
     if (item.kind == ScreenKind::MoneyNotification) run_.notifications.push_back(item);
   }
 }
 
-// Help texts are drawn every frame: printed only when they change.
-void FrameObserver::HelpTexts(std::vector<TimelineEntry>& entries) {
-  if (helpTexts_ == helpShown_) return;
-  for (const std::string& text : helpTexts_) entries.push_back({"help", text});
-  if (helpTexts_.empty()) entries.push_back({"help", "(no help text any more)"});
-  helpShown_ = helpTexts_;
-}
-
-void FrameObserver::Money(std::vector<TimelineEntry>& entries) {
-  for (const MoneyChange& change : game_.frameMoney) {
-    entries.push_back(DescribeMoney(change));
-    run_.moneyChanges.push_back(change.cents);
+void FrameObserver::Money() {
+  for (; moneySeen_ < game_.frameMoney.size(); ++moneySeen_) {
+    entries_.push_back(DescribeMoney(game_.frameMoney[moneySeen_]));
+    run_.moneyChanges.push_back(game_.frameMoney[moneySeen_].cents);
   }
 }
 
-void FrameObserver::Propsets(std::vector<TimelineEntry>& entries) const {
+void FrameObserver::Propsets() {
   for (const auto& [handle, instance] : propsets_) {
     if (game_.instances.count(handle) == 0) {
-      entries.push_back(
+      entries_.push_back(
           {"world", "propset " + Hex32(static_cast<std::uint32_t>(handle)) + " removed"});
     }
   }
   for (const auto& [handle, instance] : game_.instances) {
-    if (propsets_.count(handle) == 0) entries.push_back({"world", PropsetText(instance)});
+    if (propsets_.count(handle) == 0) entries_.push_back({"world", PropsetText(instance)});
+  }
+  propsets_ = game_.instances;
+  nextPropset_ = game_.nextInstance;
+}
+
+void FrameObserver::Faults() {
+  for (; faultsSeen_ < game_.faults.size(); ++faultsSeen_) {
+    entries_.push_back({"fault", game_.faults[faultsSeen_]});
   }
 }
 
-void FrameObserver::Log(std::vector<TimelineEntry>& entries) {
-  logLines_ = log_.NewLines();
-  for (const std::string& line : logLines_) {
-    entries.push_back({"log", line});
-    run_.log.push_back(line);
-  }
-}
-
-void FrameObserver::Faults(std::vector<TimelineEntry>& entries) const {
-  for (std::size_t i = faults_; i < game_.faults.size(); ++i) {
-    entries.push_back({"fault", game_.faults[i]});
-  }
+// Help texts are drawn every frame: printed only when they change, where the first was drawn.
+void FrameObserver::HelpTexts() {
+  if (helpTexts_ == helpShown_) return;
+  std::vector<TimelineEntry> help;
+  for (const std::string& text : helpTexts_) help.push_back({"help", text});
+  if (helpTexts_.empty()) help.push_back({"help", "(no help text any more)"});
+  const std::size_t at = std::min(helpAt_, entries_.size());
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), help.begin(), help.end());
+  helpShown_ = helpTexts_;
 }
 
 }  // namespace sim::app

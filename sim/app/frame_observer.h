@@ -1,5 +1,5 @@
-// What a frame showed, in the timeline's words, and what the run keeps of it: the record that
-// the expectations check, and what the tracker inference reads.
+// What a frame showed, in the timeline's words and in the order it happened, and what the run
+// keeps of it: the record that the expectations check, and what the tracker inference reads.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +19,13 @@ class FrameObserver {
  public:
   FrameObserver(const Simulator& simulator, const std::filesystem::path& log, RunRecord& run);
 
-  // Just before the frame runs, after the scenario changed the game.
-  void Begin();
-  // Just after it ran: appends what it showed to entries, and adds it to the run's record.
-  void End(std::vector<TimelineEntry>& entries);
+  // Just before the frame runs, with what the scenario did to the game.
+  void Begin(std::vector<TimelineEntry> changes);
+  // After each native call of the plug-in (the simulator's call sink). The log lines written so
+  // far come before what the call showed.
+  void AfterCall();
+  // Just after the frame ran: all it showed.
+  std::vector<TimelineEntry> End();
 
   // Of the frame that ended last.
   const std::vector<std::string>& helpTexts() const { return helpTexts_; }
@@ -32,12 +35,14 @@ class FrameObserver {
   const std::string* fault() const;
 
  private:
-  void Screen(std::vector<TimelineEntry>& entries);
-  void HelpTexts(std::vector<TimelineEntry>& entries);
-  void Money(std::vector<TimelineEntry>& entries);
-  void Propsets(std::vector<TimelineEntry>& entries) const;
-  void Log(std::vector<TimelineEntry>& entries);
-  void Faults(std::vector<TimelineEntry>& entries) const;
+  bool SomethingShown() const;
+  void CatchUp();
+  void Log();
+  void Screen();
+  void Money();
+  void Propsets();
+  void Faults();
+  void HelpTexts();
 
   const Simulator& simulator_;
   const Game& game_;
@@ -45,15 +50,22 @@ class FrameObserver {
   LogFollower log_;
   std::vector<std::string> helpShown_;  // the help texts last printed
 
-  // The game as the frame began.
+  // The frame so far.
+  std::vector<TimelineEntry> entries_;
   bool minigameRunning_ = false;
-  bool notificationShowing_ = false;
-  std::map<std::int32_t, PropsetInstance> propsets_;
   bool returned_ = false;
-  std::size_t faults_ = 0;
-
+  std::size_t firstFault_ = 0;
+  std::size_t helpAt_ = 0;  // where the frame's help texts go among its entries
   std::vector<std::string> helpTexts_;
   std::vector<std::string> logLines_;
+
+  // What has been looked at.
+  bool notificationShowing_ = false;
+  std::map<std::int32_t, PropsetInstance> propsets_;
+  std::int32_t nextPropset_ = 0;
+  std::size_t screenSeen_ = 0;
+  std::size_t moneySeen_ = 0;
+  std::size_t faultsSeen_ = 0;
 };
 
 }  // namespace sim::app

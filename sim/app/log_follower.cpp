@@ -8,6 +8,10 @@ namespace sim::app {
 
 std::vector<std::string> LogFollower::NewLines() {
   std::vector<std::string> lines;
+  // Most looks find nothing new: a size query then costs neither an open nor an allocation.
+  std::error_code error;
+  const std::uintmax_t now = std::filesystem::file_size(file_, error);
+  if (error || now == static_cast<std::uintmax_t>(offset_)) return lines;
   std::ifstream in(file_, std::ios::binary);
   if (!in) return lines;
   in.seekg(0, std::ios::end);

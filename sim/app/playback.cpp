@@ -1,11 +1,12 @@
 #include "app/playback.h"
 
-#include <cstdlib>
 #include <memory>
 
-#include "app/crash_report.h"
 #include "app/frame_observer.h"
 #include "app/game_changes.h"
+#include "app/process_end.h"
+#include "app/progress.h"
+#include "app/run_folder.h"
 #include "app/settings_file.h"
 #include "app/timeline.h"
 #include "app/trace.h"
@@ -29,7 +30,8 @@ class Playback {
         settings_(options.folder),
         timeline_(out),
         observer_(simulator_, options.folder / "Quillmore.log", run_),
-        memory_(options.memory) {
+        memory_(options.memory),
+        progress_(options.progress, scenario.frames, err) {
     simulator_.game().keepHistory = false;  // the run keeps its own record, of what it reports
   }
 
@@ -51,23 +53,27 @@ class Playback {
     return status;
   }
 
-  // The settings file, the working folder, the trace and the plug-in.
+  // The settings file, the log, the working folder, the trace and the plug-in.
   std::optional<int> Prepare(const PluginLoader& loadPlugin) {
-    if (const auto reason = settings_.Change(scenario_.ini, !scenario_.ini)) {
-      return Fail(kExitUsage,
-                  "cannot prepare " + settings_.path().generic_string() + ": " + *reason);
+    if (const auto failure = settings_.Change(scenario_.ini, !scenario_.ini)) {
+      return Fail(kExitUsage, *failure);
     }
+    if (const auto failure = PrepareLog(options_.folder)) return Fail(kExitUsage, *failure);
     inFolder_.emplace(options_.folder);
     if (options_.trace) {
       trace_ = std::make_unique<TraceWriter>(*options_.trace);
       if (!trace_->ok()) {
         return Fail(kExitUsage, "cannot write the trace file " + options_.trace->generic_string());
       }
-      simulator_.SetCallSink([this](const CallRecord& call) { trace_->Write(call); });
     }
+    simulator_.SetCallSink([this](const CallRecord& call) {
+      observer_.AfterCall();
+      if (trace_) trace_->Write(call);
+    });
     std::string loadError;
-    if (!loadPlugin(loadError))
+    if (!loadPlugin(loadError)) {
       return Fail(kExitPluginFailed, "cannot load the plug-in: " + loadError);
+    }
     return std::nullopt;
   }
 
@@ -80,19 +86,20 @@ class Playback {
   }
 
   std::optional<int> PlayFrame(int frame, Changes& next) {
-    SetCrashReportFrame(static_cast<std::uint64_t>(frame));
-    std::vector<TimelineEntry> entries;
-    if (const std::optional<int> failed = ApplyChanges(frame, next, entries)) return failed;
-    observer_.Begin();
+    SetCurrentFrame(static_cast<std::uint64_t>(frame));
+    std::vector<TimelineEntry> changes;
+    if (const std::optional<int> failed = ApplyChanges(frame, next, changes)) return failed;
+    observer_.Begin(std::move(changes));
     if (!simulator_.RunFrame()) EndStalled(frame);
     memory_.AfterFrame(frame);
-    observer_.End(entries);
+    const std::vector<TimelineEntry> entries = observer_.End();
 
     const Game& game = simulator_.game();
     const std::string before = tracker_.state();
     const std::string& after =
         tracker_.Step(observer_.helpTexts(), observer_.logLines(), observer_.minigameRunning());
     if (!entries.empty() || after != before) {
+      progress_.Clear();
       timeline_.Frame(game.frame, game.gameTimer, game.money, before, after, entries);
       out_.flush();
     }
@@ -100,6 +107,7 @@ class Playback {
       return Fail(kExitPluginFailed,
                   "the plug-in faulted at frame " + std::to_string(frame) + ": " + *fault);
     }
+    progress_.AfterFrame(frame);
     return std::nullopt;
   }
 
@@ -109,9 +117,8 @@ class Playback {
       for (TimelineEntry& entry : DescribeChange(*next, simulator_.game())) {
         entries.push_back(std::move(entry));
       }
-      if (const auto reason = settings_.Change(next->ini, next->removeIni)) {
-        return Fail(kExitUsage, "cannot change " + settings_.path().generic_string() +
-                                    " before frame " + std::to_string(frame) + ": " + *reason);
+      if (const auto failure = settings_.Change(next->ini, next->removeIni)) {
+        return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
       }
       ApplyChange(*next, simulator_);
     }
@@ -121,15 +128,18 @@ class Playback {
   // A plug-in that stops yielding runs on in its script and cannot be stopped: the process
   // ends at once.
   [[noreturn]] void EndStalled(int frame) {
+    progress_.Clear();
     out_.flush();
-    err_ << "quillmore-sim: the plug-in stopped yielding at frame " << frame
-         << " (no scriptWait within " << options_.stallLimit.count() << " ms)\n";
+    Fail(kExitPluginFailed, "the plug-in stopped yielding at frame " + std::to_string(frame) +
+                                " (no scriptWait within " +
+                                std::to_string(options_.stallLimit.count()) + " ms)");
     err_.flush();
     trace_.reset();
-    std::_Exit(kExitPluginFailed);
+    EndProcess(kExitPluginFailed);
   }
 
   int Finish() {
+    progress_.Clear();
     const Game& game = simulator_.game();
     timeline_.End(game.frame, game.money, tracker_.state());
     run_.money = game.money;
@@ -163,6 +173,7 @@ class Playback {
   RunRecord run_;
   FrameObserver observer_;
   MemoryWatch memory_;
+  Progress progress_;
 };
 
 }  // namespace

@@ -5,27 +5,17 @@
 #include <cstring>
 #include <fstream>
 
+#include "app/run_folder.h"
+
 namespace sim::app {
-namespace {
-
 namespace fs = std::filesystem;
-
-std::optional<std::string> NotAFile(const fs::path& file) {
-  std::error_code error;
-  if (fs::exists(file, error) && !fs::is_regular_file(file, error)) {
-    return "there is a folder or other non-file of that name";
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 // The plug-in sees an edit by the file's last-write time and size. Frames here take
 // microseconds where a player's edit comes seconds apart, and file systems keep those times
 // coarsely (Windows' C library to the second), so each write moves the time on by a second at
 // least: otherwise an edit of the same size would go unseen.
 std::optional<std::string> SettingsFile::Write(const std::string& text) {
-  if (auto reason = NotAFile(file_)) return reason;
+  if (const auto reason = NotAFile(file_)) return FolderError("write", file_, *reason);
   std::optional<fs::file_time_type> previous = lastWritten_;
   std::error_code error;
   if (const fs::file_time_type before = fs::last_write_time(file_, error); !error) {
@@ -33,27 +23,26 @@ std::optional<std::string> SettingsFile::Write(const std::string& text) {
   }
   {
     std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    if (!out) return std::string(std::strerror(errno));
+    if (!out) return FolderError("write", file_, std::strerror(errno));
     out << text;
     out.close();
-    if (!out) return std::string(std::strerror(errno));
+    if (!out) return FolderError("write", file_, std::strerror(errno));
   }
   fs::file_time_type stamp = fs::file_time_type::clock::now();
   if (previous && stamp < *previous + std::chrono::seconds(1)) {
     stamp = *previous + std::chrono::seconds(1);
   }
   fs::last_write_time(file_, stamp, error);
-  if (error) return error.message();
-  lastWritten_ = fs::last_write_time(file_, error);  // as the file system keeps it
-  if (error) return error.message();
+  if (!error) lastWritten_ = fs::last_write_time(file_, error);  // as the file system keeps it
+  if (error) return FolderError("set the last-write time of", file_, error.message());
   return std::nullopt;
 }
 
 std::optional<std::string> SettingsFile::Remove() {
-  if (auto reason = NotAFile(file_)) return reason;
+  if (const auto reason = NotAFile(file_)) return FolderError("remove", file_, *reason);
   std::error_code error;
   fs::remove(file_, error);
-  if (error) return error.message();
+  if (error) return FolderError("remove", file_, error.message());
   return std::nullopt;
 }
 

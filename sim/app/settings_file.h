@@ -12,7 +12,7 @@ class SettingsFile {
  public:
   explicit SettingsFile(const std::filesystem::path& folder) : file_(folder / "Quillmore.ini") {}
 
-  // Each returns the reason when the file could not be changed, or nothing.
+  // Each returns the error line when the file could not be changed, or nothing.
   std::optional<std::string> Write(const std::string& text);
   std::optional<std::string> Remove();
   // Writes the text if there is one, otherwise removes the file if asked to.
