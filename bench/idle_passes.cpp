@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/working_folder.h"
 #include "pass_states.h"
 #include "shell/script_main.h"
 
 int main(int argc, char** argv) {
   const long passes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
-  const bench::WorkingFolder folder;
+  const sim::WorkingFolder folder(sim::FreshFolder{"quillmore-bench-"});
   if (passes <= 0 || !bench::EnterState(quillmore::StakesState::Idle, false)) return 1;
   for (long i = 0; i < passes; ++i) quillmore::RunScriptPass();
   if (bench::TrackerState() != quillmore::StakesState::Idle) return 1;

@@ -1,7 +1,5 @@
 #include "pass_states.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -31,20 +29,6 @@ void Passes(int count) {
 }
 
 }  // namespace
-
-WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path()) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "quillmore-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  folder_ = pattern;
-  std::filesystem::current_path(folder_);
-}
-
-WorkingFolder::~WorkingFolder() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
-  std::filesystem::remove_all(folder_, ignored);
-}
 
 bool EnterState(StakesState state, bool devTools) {
   WriteIni(devTools);

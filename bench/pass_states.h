@@ -2,25 +2,9 @@
 // developer tools off or on, so that the passes that follow stay in that state.
 #pragma once
 
-#include <filesystem>
-
 #include "stakes/tracker.h"
 
 namespace bench {
-
-// A fresh working folder for Quillmore.ini and Quillmore.log, made current; removed by the
-// destructor.
-class WorkingFolder {
- public:
-  WorkingFolder();
-  ~WorkingFolder();
-  WorkingFolder(const WorkingFolder&) = delete;
-  WorkingFolder& operator=(const WorkingFolder&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
 
 // Start-up anew (DevTools=1 or 0 in Quillmore.ini, the tools switched accordingly) and drive
 // the tracker into the state. False when the tracker did not get there.

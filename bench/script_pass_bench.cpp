@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/working_folder.h"
 #include "counters.h"
 #include "pass_states.h"
 #include "shell/script_main.h"
@@ -52,7 +53,7 @@ bool CountersWork() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bench::WorkingFolder folder;
+  const sim::WorkingFolder folder(sim::FreshFolder{"quillmore-bench-"});
   if (!CountersWork()) {
     std::fputs("the allocation or file counters see nothing; the figures would be wrong\n", stderr);
     return 1;

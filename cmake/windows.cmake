@@ -23,7 +23,7 @@ target_link_libraries(Quillmore PRIVATE ${QUILLMORE_HOST_IMPORT_LIB})
 # Header-only libraries of the simulator's tool, taken from the build machine's Debian packages
 # one folder at a time, so the cross compiler never sees the host's own system headers.
 set(QUILLMORE_CROSS_INCLUDE ${CMAKE_BINARY_DIR}/cross-include)
-foreach(dir CLI toml++ nlohmann)
+foreach(dir CLI toml++)
   if(EXISTS /usr/include/${dir})
     file(COPY /usr/include/${dir} DESTINATION ${QUILLMORE_CROSS_INCLUDE})
   endif()

@@ -1,13 +1,10 @@
 // Any text as Quillmore.ini: loading it must not crash, leak or misbehave, the store must hold
 // exactly what the file's rules say, and every setting must read as a number or fail with one
 // of the two documented exceptions.
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -17,6 +14,7 @@
 
 #include "config/log.h"
 #include "config/settings.h"
+#include "core/working_folder.h"
 
 namespace {
 
@@ -120,10 +118,9 @@ void CheckSetting(const std::string& name, const std::string& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Quillmore.ini and Quillmore.log live in the working folder: give the run one of its own.
-  std::string folder = (std::filesystem::temp_directory_path() / "quillmore-fuzz-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) std::abort();
-  std::filesystem::current_path(folder);
+  // Quillmore.ini and Quillmore.log live in the working folder: give the run one of its own,
+  // removed when the fuzzer exits.
+  static const sim::WorkingFolder folder(sim::FreshFolder{"quillmore-fuzz-"});
   return 0;
 }
 

@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
   valgrind clang-format zip
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-  libcli11-dev libtomlplusplus-dev nlohmann-json3-dev
+  libcli11-dev libtomlplusplus-dev jq
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,21 +1,59 @@
 #!/usr/bin/env bash
 # Every test: the native build under AddressSanitizer and UndefinedBehaviorSanitizer, the real
 # Quillmore.asi under Wine, the key-table race test, the million-frame soak, the instruction
-# budget of an idle pass and a bounded fuzzing run of the settings file.
-set -euo pipefail
+# budget of an idle pass and a bounded fuzzing run of the settings file. Every stage runs, even
+# after one fails; the last line counts the stages that passed and failed. A test that reports
+# itself skipped fails the native tests here: the builds above must give every test what it
+# needs.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh || exit 1
 export WINEDEBUG=-all
-cmake --preset windows >/dev/null
-cmake --build --preset windows
-cmake --preset native >/dev/null
-cmake --build --preset native
-ctest --preset native -j2
-bash scripts/tsan-keys.sh
-cmake --preset soak >/dev/null
-cmake --build --preset soak -j2
-ctest --preset soak
-bash scripts/callgrind-idle-pass.sh
-bash scripts/fuzz-settings.sh "${QUILLMORE_FUZZ_SECONDS:-60}"
-# Reached only when every stage above passed (set -e stops at the first failure).
-echo "stages: 5 passed, 0 failed"
+
+passed=()
+failed=()
+# stage <name> <command...>
+stage() {
+  local name=$1
+  shift
+  echo "== $name"
+  if "$@"; then
+    passed+=("$name")
+  else
+    echo "== $name FAILED"
+    failed+=("$name")
+  fi
+}
+
+build() {
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j2
+}
+
+native_tests() {
+  local log=build/native/run-tests-ctest.log
+  ctest --preset native -j2 | tee "$log"
+  local status=${PIPESTATUS[0]}
+  local skipped
+  skipped=$(grep -c '\*\*\*Skipped' "$log")
+  if [ "$skipped" -gt 0 ]; then
+    echo "$skipped tests skipped; here every test must run:"
+    grep '\*\*\*Skipped' "$log"
+    return 1
+  fi
+  return "$status"
+}
+
+stage "Windows build" build windows
+stage "native build" build native
+stage "native and Wine tests" native_tests
+stage "race test" bash scripts/tsan-keys.sh
+stage "soak build" build soak
+stage "soak test" ctest --preset soak
+stage "idle-pass instructions" bash scripts/callgrind-idle-pass.sh
+stage "settings fuzzing" bash scripts/fuzz-settings.sh "${QUILLMORE_FUZZ_SECONDS:-60}"
+
+echo
+echo "passed: ${passed[*]:-none}"
+[ ${#failed[@]} -eq 0 ] || echo "failed: ${failed[*]}"
+echo "${#passed[@]} passed, ${#failed[@]} failed"
+[ ${#failed[@]} -eq 0 ]

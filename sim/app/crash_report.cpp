@@ -1,9 +1,12 @@
 #include "app/crash_report.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+#include "app/exit_status.h"
+#include "app/process_end.h"
+#include "app/signal_safe_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -15,73 +18,33 @@
 namespace sim::app {
 namespace {
 
-std::atomic<std::uint64_t> CrashFrame{0};
-
-// Only async-signal-safe work: the digits are built by hand into a fixed buffer.
-std::size_t AppendNumber(char* out, std::size_t at, std::uint64_t value) {
-  char digits[24];
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) out[at++] = digits[--count];
-  return at;
-}
-
-std::size_t AppendText(char* out, std::size_t at, const char* text) {
-  while (*text != '\0') out[at++] = *text++;
-  return at;
-}
-
-std::size_t AppendHex(char* out, std::size_t at, std::uint32_t value) {
-  at = AppendText(out, at, "0x");
-  for (int shift = 28; shift >= 0; shift -= 4)
-    out[at++] = "0123456789ABCDEF"[(value >> shift) & 0xF];
-  return at;
-}
-
-enum class Code { None, Decimal, Hex };
-
-std::size_t ComposeReport(char* out, const char* cause, Code form, std::uint32_t code) {
-  std::size_t at = AppendText(out, 0, "quillmore-sim: the plug-in crashed at frame ");
-  at = AppendNumber(out, at, CrashFrame.load());
-  at = AppendText(out, at, " (");
-  at = AppendText(out, at, cause);
-  if (form == Code::Decimal) at = AppendNumber(out, at, code);
-  if (form == Code::Hex) at = AppendHex(out, at, code);
-  at = AppendText(out, at, ")\n");
-  return at;
+SignalSafeLine& CrashedAt(SignalSafeLine& line) {
+  return line.Text("quillmore-sim: the plug-in crashed at frame ").Number(CurrentFrame());
 }
 
 // An exception that leaves the script function ends the process; the runtime's own words about
 // it would be a second line.
 [[noreturn]] void OnTerminate() {
-  char line[160];
-  const std::size_t size =
-      ComposeReport(line, "an exception left its script function", Code::None, 0);
-  std::fwrite(line, 1, size, stderr);
-  std::fflush(stderr);
-  std::_Exit(kExitPluginFailed);
+  SignalSafeLine line;
+  CrashedAt(line).Text(" (an exception left its script function)").Write();
+  TidyUp();
+  std::_Exit(ProcessStatus(kExitPluginFailed));
 }
 
 #ifdef _WIN32
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
-  char line[160];
-  const std::size_t size =
-      ComposeReport(line, "exception ", Code::Hex, info->ExceptionRecord->ExceptionCode);
-  std::fwrite(line, 1, size, stderr);
-  std::fflush(stderr);
+  SignalSafeLine line;
+  CrashedAt(line).Text(" (exception ").Hex(info->ExceptionRecord->ExceptionCode).Text(")").Write();
   std::fflush(stdout);
-  std::_Exit(kExitPluginFailed);
+  TidyUpFromSignal();
+  std::_Exit(ProcessStatus(kExitPluginFailed));
 }
 #else
 void OnSignal(int signal) {
-  char line[160];
-  const std::size_t size =
-      ComposeReport(line, "signal ", Code::Decimal, static_cast<std::uint32_t>(signal));
-  (void)!write(STDERR_FILENO, line, size);
-  _exit(kExitPluginFailed);
+  SignalSafeLine line;
+  CrashedAt(line).Text(" (signal ").Number(static_cast<std::uint64_t>(signal)).Text(")").Write();
+  TidyUpFromSignal();
+  _exit(ProcessStatus(kExitPluginFailed));
 }
 #endif
 
@@ -99,10 +62,6 @@ void InstallCrashReport() {
     sigaction(signal, &action, nullptr);
   }
 #endif
-}
-
-void SetCrashReportFrame(std::uint64_t frame) {
-  CrashFrame.store(frame);
 }
 
 }  // namespace sim::app

@@ -45,74 +45,100 @@ bool Matches(const ExpectedNotification& expected, const ScreenItem& shown) {
   return expected.amount == shown.amount && (!expected.colour || *expected.colour == shown.colour);
 }
 
-}  // namespace
+// Checks one expectation after another, counting those met and describing those not.
+class Checker {
+ public:
+  explicit Checker(const RunRecord& run) : run_(run) {}
 
-CheckResult CheckExpectations(const Expectations& expect, const RunRecord& run) {
-  CheckResult result;
-  const auto check = [&result](bool met, const std::string& failure) {
+  void Check(bool met, const std::string& failure) {
     if (met) {
-      ++result.met;
+      ++result_.met;
     } else {
-      result.failures.push_back(failure);
+      result_.failures.push_back(failure);
     }
-  };
-  const auto inOrder = [&](const Expectations::Lines& lines, const std::vector<std::string>& record,
-                           const std::string& what) {
+  }
+
+  void InOrder(const Expectations::Lines& lines, const std::vector<std::string>& record,
+               const std::string& what) {
     if (lines.line == 0) return;  // not asked for
     if (lines.items.empty()) {
       // An empty list asks for none at all.
-      check(record.empty(), "no " + what + " was expected, but " +
+      Check(record.empty(), "no " + what + " was expected, but " +
                                 (record.empty() ? std::string() : Quoted(record.front())) +
                                 " appeared" + At(lines.line));
       return;
     }
     const std::optional<std::string> missing = MissingInOrder(lines.items, record);
-    check(!missing, what + " " + (missing ? Quoted(*missing) : "") + " did not appear" +
+    Check(!missing, what + " " + (missing ? Quoted(*missing) : "") + " did not appear" +
                         (lines.items.size() > 1 ? " in the expected order" : "") + At(lines.line));
-  };
+  }
 
-  inOrder(expect.log, run.log, "log line");
-  for (const std::string& piece : expect.notInLog.items) {
-    const auto found = std::find_if(run.log.begin(), run.log.end(), [&](const std::string& line) {
-      return line.find(piece) != std::string::npos;
-    });
-    check(found == run.log.end(), "the log line " +
-                                      (found == run.log.end() ? std::string() : Quoted(*found)) +
-                                      " contains " + Quoted(piece) + At(expect.notInLog.line));
+  void NotInLog(const Expectations::Lines& pieces) {
+    for (const std::string& piece : pieces.items) {
+      const auto found = std::find_if(
+          run_.log.begin(), run_.log.end(),
+          [&](const std::string& line) { return line.find(piece) != std::string::npos; });
+      Check(found == run_.log.end(),
+            "the log line " + (found == run_.log.end() ? std::string() : Quoted(*found)) +
+                " contains " + Quoted(piece) + At(pieces.line));
+    }
   }
-  inOrder(expect.messages, run.messages, "message");
-  inOrder(expect.timedHelp, run.timedHelp, "timed help");
-  for (const std::string& text : expect.helpTexts.items) {
-    check(std::find(run.helpTexts.begin(), run.helpTexts.end(), text) != run.helpTexts.end(),
-          "help text " + Quoted(text) + " was never shown" + At(expect.helpTexts.line));
+
+  void HelpTexts(const Expectations::Lines& texts) {
+    for (const std::string& text : texts.items) {
+      Check(std::find(run_.helpTexts.begin(), run_.helpTexts.end(), text) != run_.helpTexts.end(),
+            "help text " + Quoted(text) + " was never shown" + At(texts.line));
+    }
   }
-  if (expect.money) {
-    check(run.money == *expect.money, "money ends at " + std::to_string(run.money) +
-                                          " cents, not " + std::to_string(*expect.money) +
-                                          At(expect.moneyLine));
+
+  void Money(const Expectations& expect) {
+    if (expect.money) {
+      Check(run_.money == *expect.money, "money ends at " + std::to_string(run_.money) +
+                                             " cents, not " + std::to_string(*expect.money) +
+                                             At(expect.moneyLine));
+    }
+    if (expect.moneyChanges) {
+      Check(run_.moneyChanges == *expect.moneyChanges,
+            "the plug-in changed the money by " + AmountsText(run_.moneyChanges) + ", not " +
+                AmountsText(*expect.moneyChanges) + At(expect.moneyChangesLine));
+    }
   }
-  if (expect.moneyChanges) {
-    check(run.moneyChanges == *expect.moneyChanges,
-          "the plug-in changed the money by " + AmountsText(run.moneyChanges) + ", not " +
-              AmountsText(*expect.moneyChanges) + At(expect.moneyChangesLine));
-  }
-  if (expect.notifications) {
-    const auto& wanted = *expect.notifications;
-    const bool met = wanted.size() == run.notifications.size() &&
-                     std::equal(wanted.begin(), wanted.end(), run.notifications.begin(), Matches);
+
+  void Notifications(const std::vector<ExpectedNotification>& wanted, int line) {
+    const bool met = wanted.size() == run_.notifications.size() &&
+                     std::equal(wanted.begin(), wanted.end(), run_.notifications.begin(), Matches);
     std::string wantedText = "[";
     for (std::size_t i = 0; i < wanted.size(); ++i) {
       wantedText += (i ? ", " : "") + std::to_string(wanted[i].amount) +
                     (wanted[i].colour ? " in " + Hex32(*wanted[i].colour) : "");
     }
-    check(met, "the money notifications shown were " + NotificationsText(run.notifications) +
-                   ", not " + wantedText + "]" + At(expect.notificationsLine));
+    Check(met, "the money notifications shown were " + NotificationsText(run_.notifications) +
+                   ", not " + wantedText + "]" + At(line));
   }
+
+  CheckResult result() const { return result_; }
+
+ private:
+  const RunRecord& run_;
+  CheckResult result_;
+};
+
+}  // namespace
+
+CheckResult CheckExpectations(const Expectations& expect, const RunRecord& run) {
+  Checker checker(run);
+  checker.InOrder(expect.log, run.log, "log line");
+  checker.NotInLog(expect.notInLog);
+  checker.InOrder(expect.messages, run.messages, "message");
+  checker.InOrder(expect.timedHelp, run.timedHelp, "timed help");
+  checker.HelpTexts(expect.helpTexts);
+  checker.Money(expect);
+  if (expect.notifications) checker.Notifications(*expect.notifications, expect.notificationsLine);
   if (expect.tracker) {
-    check(run.tracker == *expect.tracker, "the tracker ends in " + run.tracker + ", not " +
-                                              *expect.tracker + At(expect.trackerLine));
+    checker.Check(run.tracker == *expect.tracker, "the tracker ends in " + run.tracker + ", not " +
+                                                      *expect.tracker + At(expect.trackerLine));
   }
-  return result;
+  return checker.result();
 }
 
 }  // namespace sim::app

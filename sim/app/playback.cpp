@@ -1,289 +1,187 @@
 #include "app/playback.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 
-#include "app/crash_report.h"
-#include "app/expectations.h"
-#include "app/format.h"
+#include "app/frame_observer.h"
+#include "app/game_changes.h"
+#include "app/process_end.h"
+#include "app/progress.h"
+#include "app/run_folder.h"
+#include "app/settings_file.h"
 #include "app/timeline.h"
 #include "app/trace.h"
 #include "app/tracker_inference.h"
 #include "core/simulator.h"
+#include "core/working_folder.h"
 
 namespace sim::app {
 namespace {
 
-bool IsStampCharacter(char c) {
-  return (c >= '0' && c <= '9') || c == '/' || c == ':' || c == ' ';
-}
-
-// Time stamps differ from run to run; the lines without them are what a timeline compares.
-std::string WithoutTimeStamp(const std::string& line) {
-  if (line.empty() || line.front() != '[') return line;
-  const std::size_t end = line.find("] ");
-  if (end == std::string::npos) return line;
-  for (std::size_t i = 1; i < end; ++i) {
-    if (!IsStampCharacter(line[i])) return line;
-  }
-  return line.substr(end + 2);
-}
-
-// Reads what the plug-in appended to its log since the last look. The plug-in writes each line
-// whole, but a line is only taken once its end is there.
-class LogFollower {
+// One run of a scenario, from the settings file to the expectations.
+class Playback {
  public:
-  explicit LogFollower(std::filesystem::path file) : file_(std::move(file)) {}
+  Playback(const Scenario& scenario, const PlayOptions& options, std::ostream& out,
+           std::ostream& err)
+      : scenario_(scenario),
+        options_(options),
+        out_(out),
+        err_(err),
+        simulator_(options.stallLimit),
+        settings_(options.folder),
+        timeline_(out),
+        observer_(simulator_, options.folder / "Quillmore.log", run_),
+        memory_(options.memory),
+        progress_(options.progress, scenario.frames, err) {
+    simulator_.game().keepHistory = false;  // the run keeps its own record, of what it reports
+  }
 
-  std::vector<std::string> NewLines() {
-    std::vector<std::string> lines;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return lines;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < offset_) {  // emptied by a new start
-      offset_ = 0;
-      partial_.clear();
+  int Run(const PluginLoader& loadPlugin) {
+    if (const std::optional<int> failed = Prepare(loadPlugin)) return *failed;
+    Intro();
+    auto next = scenario_.changes.begin();
+    for (int frame = 1; frame <= scenario_.frames; ++frame) {
+      if (const std::optional<int> failed = PlayFrame(frame, next)) return *failed;
     }
-    in.seekg(offset_);
-    std::string text(static_cast<std::size_t>(size - offset_), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    offset_ = size;
-    partial_ += text;
-    std::size_t from = 0;
-    for (std::size_t end; (end = partial_.find('\n', from)) != std::string::npos; from = end + 1) {
-      std::string line = partial_.substr(from, end - from);
-      if (!line.empty() && line.back() == '\r') line.pop_back();  // the Windows build's line ends
-      lines.push_back(WithoutTimeStamp(line));
-    }
-    partial_.erase(0, from);
-    return lines;
+    return Finish();
   }
 
  private:
-  std::filesystem::path file_;
-  std::streamoff offset_ = 0;
-  std::string partial_;
-};
+  using Changes = std::vector<StateChange>::const_iterator;
 
-void Apply(const StateChange& change, Simulator& simulator) {
-  Game& game = simulator.game();
-  if (change.reloadSession) simulator.ReloadSession();
-  if (change.frameMs) game.frameMs = *change.frameMs;
-  if (change.minigame) {
-    game.runningMinigame =
-        *change.minigame == Minigame::None ? 0 : NameHash(MinigameGameName(*change.minigame));
+  int Fail(int status, const std::string& line) {
+    err_ << "quillmore-sim: " << line << "\n";
+    return status;
   }
-  if (change.money) game.money = *change.money;
-  if (change.moneyChange) {
-    // The game's purse saturates; a scenario's wild numbers must not overflow it.
-    game.money = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{game.money} + *change.moneyChange, INT32_MIN, INT32_MAX));
-  }
-  if (change.notification) game.moneyNotificationShowing = *change.notification;
-  for (const QueuedEvent& event : change.events) game.events.push_back({event.type, event.data});
-  if (change.weapon) game.heldWeapon = *change.weapon;
-  if (change.target) game.targetedEntity = *change.target;
-  if (change.seated) game.seatedFlag[game.targetedEntity] = *change.seated;
-  if (change.position) game.position = *change.position;
-  if (change.heading) game.heading = *change.heading;
-  if (change.propsetLoadFrames) game.propsetLoadFrames = *change.propsetLoadFrames;
-  for (const KeyAction& key : change.keys) {
-    if (key.motion != KeyMotion::Up) simulator.SendKey(key.code, false);
-    if (key.motion != KeyMotion::Down) simulator.SendKey(key.code, true);
-  }
-}
 
-std::vector<TimelineEntry> PropsetChanges(const std::map<std::int32_t, PropsetInstance>& before,
-                                          const std::map<std::int32_t, PropsetInstance>& after) {
-  std::vector<TimelineEntry> entries;
-  for (const auto& [handle, instance] : before) {
-    if (after.count(handle) == 0) {
-      entries.push_back(
-          {"world", "propset " + Hex32(static_cast<std::uint32_t>(handle)) + " removed"});
+  // The settings file, the log, the working folder, the trace and the plug-in.
+  std::optional<int> Prepare(const PluginLoader& loadPlugin) {
+    if (const auto failure = settings_.Change(scenario_.ini, !scenario_.ini)) {
+      return Fail(kExitUsage, *failure);
     }
+    if (const auto failure = PrepareLog(options_.folder)) return Fail(kExitUsage, *failure);
+    inFolder_.emplace(options_.folder);
+    if (options_.trace) {
+      trace_ = std::make_unique<TraceWriter>(*options_.trace);
+      if (!trace_->ok()) {
+        return Fail(kExitUsage, "cannot write the trace file " + options_.trace->generic_string());
+      }
+    }
+    simulator_.SetCallSink([this](const CallRecord& call) {
+      observer_.AfterCall();
+      if (trace_) trace_->Write(call);
+    });
+    std::string loadError;
+    if (!loadPlugin(loadError)) {
+      return Fail(kExitPluginFailed, "cannot load the plug-in: " + loadError);
+    }
+    return std::nullopt;
   }
-  for (const auto& [handle, instance] : after) {
-    if (before.count(handle) != 0) continue;
-    std::ostringstream text;
-    text << "propset " << Hex32(static_cast<std::uint32_t>(handle)) << " placed at "
-         << instance.position.x << "," << instance.position.y << "," << instance.position.z
-         << " heading " << instance.heading;
-    entries.push_back({"world", text.str()});
-  }
-  return entries;
-}
 
-void WriteSettingsFile(const Scenario& scenario, const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / "Quillmore.ini";
-  if (scenario.ini) {
-    std::ofstream(file, std::ios::binary) << *scenario.ini;
-  } else {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
+  void Intro() {
+    Game& game = simulator_.game();
+    const std::vector<TimelineEntry> startEntries = DescribeChange(scenario_.start, game);
+    ApplyChange(scenario_.start, simulator_);
+    timeline_.Intro(options_.name, scenario_, game.frameMs);
+    if (!startEntries.empty()) timeline_.Start(game.money, startEntries);
   }
-}
 
-// The process's working directory is the plug-in's folder while the scenario plays.
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const std::filesystem::path& folder)
-      : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~WorkingDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-  }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+  std::optional<int> PlayFrame(int frame, Changes& next) {
+    SetCurrentFrame(static_cast<std::uint64_t>(frame));
+    std::vector<TimelineEntry> changes;
+    if (const std::optional<int> failed = ApplyChanges(frame, next, changes)) return failed;
+    observer_.Begin(std::move(changes));
+    if (!simulator_.RunFrame()) EndStalled(frame);
+    memory_.AfterFrame(frame);
+    const std::vector<TimelineEntry> entries = observer_.End();
 
- private:
-  std::filesystem::path previous_;
+    const Game& game = simulator_.game();
+    const std::string before = tracker_.state();
+    const std::string& after =
+        tracker_.Step(observer_.helpTexts(), observer_.logLines(), observer_.minigameRunning());
+    if (!entries.empty() || after != before) {
+      progress_.Clear();
+      timeline_.Frame(game.frame, game.gameTimer, game.money, before, after, entries);
+      out_.flush();
+    }
+    if (const std::string* fault = observer_.fault()) {
+      return Fail(kExitPluginFailed,
+                  "the plug-in faulted at frame " + std::to_string(frame) + ": " + *fault);
+    }
+    progress_.AfterFrame(frame);
+    return std::nullopt;
+  }
+
+  // The scenario's changes for the frame, made just before it.
+  std::optional<int> ApplyChanges(int frame, Changes& next, std::vector<TimelineEntry>& entries) {
+    for (; next != scenario_.changes.end() && next->frame == frame; ++next) {
+      for (TimelineEntry& entry : DescribeChange(*next, simulator_.game())) {
+        entries.push_back(std::move(entry));
+      }
+      if (const auto failure = settings_.Change(next->ini, next->removeIni)) {
+        return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+      }
+      ApplyChange(*next, simulator_);
+    }
+    return std::nullopt;
+  }
+
+  // A plug-in that stops yielding runs on in its script and cannot be stopped: the process
+  // ends at once.
+  [[noreturn]] void EndStalled(int frame) {
+    progress_.Clear();
+    out_.flush();
+    Fail(kExitPluginFailed, "the plug-in stopped yielding at frame " + std::to_string(frame) +
+                                " (no scriptWait within " +
+                                std::to_string(options_.stallLimit.count()) + " ms)");
+    err_.flush();
+    trace_.reset();
+    EndProcess(kExitPluginFailed);
+  }
+
+  int Finish() {
+    progress_.Clear();
+    const Game& game = simulator_.game();
+    timeline_.End(game.frame, game.money, tracker_.state());
+    run_.money = game.money;
+    run_.tracker = tracker_.state();
+    const CheckResult checked = CheckExpectations(scenario_.expect, run_);
+    if (!checked.failures.empty()) {
+      std::string line = "expectation failed: " + checked.failures.front();
+      if (checked.failures.size() > 1) {
+        line += " (and " + std::to_string(checked.failures.size() - 1) + " more)";
+      }
+      return Fail(kExitExpectationFailed, line);
+    }
+    if (!memory_.Finish(scenario_.frames, out_, err_)) return kExitExpectationFailed;
+    if (checked.met > 0) {
+      out_ << (checked.met == 1 ? "the expectation is met\n"
+                                : "all " + std::to_string(checked.met) + " expectations are met\n");
+    }
+    return 0;
+  }
+
+  const Scenario& scenario_;
+  const PlayOptions& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  Simulator simulator_;  // first made, last gone: the plug-in's script lives in it
+  SettingsFile settings_;
+  std::optional<WorkingFolder> inFolder_;
+  std::unique_ptr<TraceWriter> trace_;
+  Timeline timeline_;
+  TrackerInference tracker_;
+  RunRecord run_;
+  FrameObserver observer_;
+  MemoryWatch memory_;
+  Progress progress_;
 };
-
-void AddOnce(std::vector<std::string>& texts, const std::string& text) {
-  if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
-}
 
 }  // namespace
 
 int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoader& loadPlugin,
          std::ostream& out, std::ostream& err) {
-  Simulator simulator(options.stallLimit);
-  Game& game = simulator.game();
-  game.keepHistory = false;  // the run keeps its own record, only of what it reports
-
-  WriteSettingsFile(scenario, options.folder);
-  const WorkingDirectory inFolder(options.folder);
-
-  std::unique_ptr<TraceWriter> trace;
-  if (options.trace) {
-    trace = std::make_unique<TraceWriter>(*options.trace);
-    if (!trace->ok()) {
-      err << "quillmore-sim: cannot write the trace file " << options.trace->generic_string()
-          << "\n";
-      return kExitUsage;
-    }
-    simulator.SetCallSink([&trace](const CallRecord& call) { trace->Write(call); });
-  }
-
-  std::string loadError;
-  if (!loadPlugin(loadError)) {
-    err << "quillmore-sim: cannot load the plug-in: " << loadError << "\n";
-    return kExitPluginFailed;
-  }
-
-  Timeline timeline(out);
-  const std::vector<TimelineEntry> startEntries = DescribeChange(scenario.start, game);
-  Apply(scenario.start, simulator);
-  timeline.Intro(options.name, scenario, game.frameMs);
-  if (!startEntries.empty()) {
-    timeline.Start(game.money, startEntries);
-  }
-
-  TrackerInference tracker;
-  RunRecord run;
-  LogFollower log(options.folder / "Quillmore.log");
-  std::vector<std::string> helpShown;
-  MemoryWatch memory(options.memory);
-  auto next = scenario.changes.begin();
-  for (int frame = 1; frame <= scenario.frames; ++frame) {
-    SetCrashReportFrame(static_cast<std::uint64_t>(frame));
-    std::vector<TimelineEntry> entries;
-    for (; next != scenario.changes.end() && next->frame == frame; ++next) {
-      for (TimelineEntry& entry : DescribeChange(*next, game)) entries.push_back(std::move(entry));
-      Apply(*next, simulator);
-    }
-    const bool minigameRunning = game.runningMinigame != 0;
-    const bool notificationBefore = game.moneyNotificationShowing;
-    const std::map<std::int32_t, PropsetInstance> propsetsBefore = game.instances;
-    const bool returnedBefore = simulator.ScriptReturned();
-    const std::size_t faultsBefore = game.faults.size();
-
-    if (!simulator.RunFrame()) {
-      out.flush();
-      err << "quillmore-sim: the plug-in stopped yielding at frame " << frame
-          << " (no scriptWait within " << options.stallLimit.count() << " ms)\n";
-      err.flush();
-      trace.reset();
-      std::_Exit(kExitPluginFailed);  // its script runs on and cannot be stopped
-    }
-    memory.AfterFrame(frame);
-
-    if (notificationBefore && !game.moneyNotificationShowing) {
-      entries.push_back({"notice", "the game's money notification is taken away"});
-    }
-    std::vector<std::string> helpTexts;
-    for (const ScreenItem& item : game.frameScreen) {
-      if (item.kind == ScreenKind::HelpText) {
-        helpTexts.push_back(item.text);
-        AddOnce(run.helpTexts, item.text);
-        continue;
-      }
-      entries.push_back(DescribeScreen(item));
-      if (item.kind == ScreenKind::Message) run.messages.push_back(item.text);
-      if (item.kind == ScreenKind::TimedHelp) run.timedHelp.push_back(item.text);
-      if (item.kind == ScreenKind::MoneyNotification) run.notifications.push_back(item);
-    }
-    if (helpTexts != helpShown) {
-      for (const std::string& text : helpTexts) entries.push_back({"help", text});
-      if (helpTexts.empty()) entries.push_back({"help", "(no help text any more)"});
-      helpShown = helpTexts;
-    }
-    for (const MoneyChange& change : game.frameMoney) {
-      entries.push_back(DescribeMoney(change));
-      run.moneyChanges.push_back(change.cents);
-    }
-    for (TimelineEntry& entry : PropsetChanges(propsetsBefore, game.instances)) {
-      entries.push_back(std::move(entry));
-    }
-    if (!returnedBefore && simulator.ScriptReturned()) {
-      entries.push_back({"plug-in", "its script function returned; it does nothing more"});
-    }
-    const std::vector<std::string> lines = log.NewLines();
-    for (const std::string& line : lines) {
-      entries.push_back({"log", line});
-      run.log.push_back(line);
-    }
-    for (std::size_t i = faultsBefore; i < game.faults.size(); ++i) {
-      entries.push_back({"fault", game.faults[i]});
-    }
-
-    const std::string before = tracker.state();
-    const std::string& after = tracker.Step(helpTexts, lines, minigameRunning);
-    if (!entries.empty() || after != before) {
-      timeline.Frame(game.frame, game.gameTimer, game.money, before, after, entries);
-      out.flush();
-    }
-    if (game.faults.size() > faultsBefore) {
-      err << "quillmore-sim: the plug-in faulted at frame " << frame << ": "
-          << game.faults[faultsBefore] << "\n";
-      return kExitPluginFailed;
-    }
-  }
-
-  timeline.End(game.frame, game.money, tracker.state());
-  run.money = game.money;
-  run.tracker = tracker.state();
-  const CheckResult checked = CheckExpectations(scenario.expect, run);
-  if (!checked.failures.empty()) {
-    err << "quillmore-sim: expectation failed: " << checked.failures.front();
-    if (checked.failures.size() > 1) err << " (and " << checked.failures.size() - 1 << " more)";
-    err << "\n";
-    return kExitExpectationFailed;
-  }
-  if (!memory.Finish(scenario.frames, out, err)) return kExitExpectationFailed;
-  if (checked.met > 0) {
-    out << (checked.met == 1 ? "the expectation is met\n"
-                             : "all " + std::to_string(checked.met) + " expectations are met\n");
-  }
-  return 0;
+  Playback playback(scenario, options, out, err);
+  return playback.Run(loadPlugin);
 }
 
 }  // namespace sim::app

@@ -9,13 +9,11 @@
 #include <string>
 
 #include "app/cli.h"
+#include "app/exit_status.h"
 #include "app/memory_watch.h"
 #include "app/scenario.h"
 
 namespace sim::app {
-
-inline constexpr int kExitExpectationFailed = 1;
-inline constexpr int kExitUsage = 2;  // the scenario or the command line is malformed
 
 struct PlayOptions {
   std::string name;              // how the timeline and error lines name the scenario
@@ -23,10 +21,11 @@ struct PlayOptions {
   std::optional<std::filesystem::path> trace;
   std::chrono::milliseconds stallLimit{10000};
   MemoryLimit memory;
+  bool progress = false;  // how far the run has come, on err while it runs
 };
 
 // The timeline goes to out; a failure is one line on err. Returns the exit status. A plug-in
-// that stops yielding ends the process at once: its script cannot be stopped.
+// that stops yielding ends the process at once (EndProcess): its script cannot be stopped.
 int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoader& loadPlugin,
          std::ostream& out, std::ostream& err);
 

@@ -55,6 +55,9 @@ struct StateChange {
   std::optional<std::int32_t> propsetLoadFrames;
   // The game reloads its session: the script is dropped at its wait and starts again.
   bool reloadSession = false;
+  // A player edits Quillmore.ini while the game runs ([[at]] only): new text, or the file gone.
+  std::optional<std::string> ini;
+  bool removeIni = false;
 };
 
 struct ExpectedNotification {

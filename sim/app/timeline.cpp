@@ -37,27 +37,39 @@ const char* MotionText(KeyMotion motion) {
   return "pressed";
 }
 
-}  // namespace
+// "empty", "1 line", "3 lines"; a last line without its line end counts.
+std::string LineCount(const std::string& text) {
+  if (text.empty()) return "empty";
+  const auto lines = std::count(text.begin(), text.end(), '\n') + (text.back() == '\n' ? 0 : 1);
+  return std::to_string(lines) + (lines == 1 ? " line" : " lines");
+}
 
-std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game& before) {
-  std::vector<TimelineEntry> entries;
+using Entries = std::vector<TimelineEntry>;
+
+void DescribeSession(const StateChange& change, Entries& entries) {
   if (change.reloadSession) {
     entries.push_back({"game", "the session reloads: the script starts again"});
   }
-  if (change.frameMs)
+  if (change.ini) entries.push_back({"game", "Quillmore.ini written: " + LineCount(*change.ini)});
+  if (change.removeIni) entries.push_back({"game", "Quillmore.ini removed"});
+  if (change.frameMs) {
     entries.push_back({"game", std::to_string(*change.frameMs) + " ms per frame"});
-  if (change.minigame) {
-    for (const Minigame running :
-         {Minigame::Poker, Minigame::Blackjack, Minigame::Dominoes, Minigame::FiveFingerFillet}) {
-      if (before.runningMinigame == NameHash(MinigameGameName(running)) &&
-          running != *change.minigame) {
-        entries.push_back({"game", std::string(MinigameLabel(running)) + " ends"});
-      }
-    }
-    if (*change.minigame != Minigame::None) {
-      entries.push_back({"game", std::string(MinigameLabel(*change.minigame)) + " starts"});
+  }
+}
+
+void DescribeMinigame(Minigame minigame, const Game& before, Entries& entries) {
+  for (const Minigame running :
+       {Minigame::Poker, Minigame::Blackjack, Minigame::Dominoes, Minigame::FiveFingerFillet}) {
+    if (before.runningMinigame == NameHash(MinigameGameName(running)) && running != minigame) {
+      entries.push_back({"game", std::string(MinigameLabel(running)) + " ends"});
     }
   }
+  if (minigame != Minigame::None) {
+    entries.push_back({"game", std::string(MinigameLabel(minigame)) + " starts"});
+  }
+}
+
+void DescribeGameMoney(const StateChange& change, const Game& before, Entries& entries) {
   if (change.money) entries.push_back({"game", "money set to " + Dollars(*change.money)});
   if (change.moneyChange) {
     const std::int64_t after = std::clamp<std::int64_t>(
@@ -70,13 +82,20 @@ std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game&
     entries.push_back({"game", *change.notification ? "the game's money notification shows"
                                                     : "the game's money notification is hidden"});
   }
-  for (const KeyAction& key : change.keys)
+}
+
+void DescribeInput(const StateChange& change, Entries& entries) {
+  for (const KeyAction& key : change.keys) {
     entries.push_back({"key", key.name + " " + MotionText(key.motion)});
+  }
   for (const QueuedEvent& event : change.events) {
     std::string text = "event " + (event.typeName.empty() ? Hex32(event.type) : event.typeName);
     for (const std::int32_t word : event.data) text.append(" ").append(std::to_string(word));
     entries.push_back({"game", text});
   }
+}
+
+void DescribeCharacter(const StateChange& change, Entries& entries) {
   if (change.weapon) entries.push_back({"game", "the character holds " + change.weaponName});
   if (change.target) {
     entries.push_back({"game", *change.target == 0
@@ -92,14 +111,26 @@ std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game&
     entries.push_back({"game", "the character stands at " + Number(change.position->x) + "," +
                                    Number(change.position->y) + "," + Number(change.position->z)});
   }
-  if (change.heading)
+  if (change.heading) {
     entries.push_back({"game", "the character's heading is " + Number(*change.heading)});
+  }
   if (change.propsetLoadFrames) {
     entries.push_back({"game", *change.propsetLoadFrames < 0
                                    ? std::string("propsets never load")
                                    : "propsets load in " +
                                          std::to_string(*change.propsetLoadFrames) + " frames"});
   }
+}
+
+}  // namespace
+
+std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game& before) {
+  Entries entries;
+  DescribeSession(change, entries);
+  if (change.minigame) DescribeMinigame(*change.minigame, before, entries);
+  DescribeGameMoney(change, before, entries);
+  DescribeInput(change, entries);
+  DescribeCharacter(change, entries);
   return entries;
 }
 

@@ -21,13 +21,32 @@ std::string PluginPath() {
   return folder + "\\Quillmore.asi";
 }
 
+std::string LoadFailure(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return "the file is missing";
+    case ERROR_MOD_NOT_FOUND:
+      return "a DLL it needs is missing";
+    case ERROR_BAD_EXE_FORMAT:
+      return "it is not a 64-bit Windows DLL";
+    case ERROR_DLL_INIT_FAILED:
+      return "its DllMain failed";
+    default:
+      break;
+  }
+  return "Windows could not load it";
+}
+
 }  // namespace
 
 extern "C" int SimulatorMain(int argc, char** argv) {
   const std::string path = PluginPath();
   return sim::app::RunCli(argc, argv, [path](std::string& error) {
     if (LoadLibraryA(path.c_str()) != nullptr) return true;
-    error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
+    const DWORD code = GetLastError();
+    error =
+        "cannot load " + path + ": " + LoadFailure(code) + " (error " + std::to_string(code) + ")";
     return false;
   });
 }

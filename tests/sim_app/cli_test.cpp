@@ -1,18 +1,22 @@
 // How quillmore-sim reports a plug-in that fails: stand-in plug-ins that stall, fault, crash,
-// cannot be loaded or stop at once, each played through the tool's real entry point.
+// cannot be loaded or stop at once, each played through the tool's real entry point. However
+// the run ends, its temporary working folder goes with it, unless it is kept on request.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "app/cli.h"
-#include "host/host.h"
+#include "cli_run.h"
 
 namespace {
+
+using cli_run::Outcome;
+using cli_run::Registering;
+using cli_run::WaitingScript;
 
 constexpr const char* kScenario = R"(frames = 3
 
@@ -22,14 +26,6 @@ money = 700
 [expect]
 money = 700
 )";
-
-HINSTANCE Module() {
-  return reinterpret_cast<HINSTANCE>(0x180000000ull);
-}
-
-void WaitingScript() {
-  for (;;) scriptWait(0);
-}
 
 void UnknownNativeScript() {
   nativeInit(0x1234);
@@ -50,43 +46,6 @@ void SegfaultingScript() {
 
 void ThrowingScript() {
   throw 42;  // leaves the script function, as no plug-in may
-}
-
-std::string ScenarioFile() {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() /
-      ("quillmore-cli-test-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".toml");
-  std::ofstream(file, std::ios::binary) << kScenario;
-  return file.string();
-}
-
-sim::app::PluginLoader Registering(ScriptFunction script) {
-  return [script](std::string&) {
-    scriptRegister(Module(), script);
-    return true;
-  };
-}
-
-struct Outcome {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-Outcome PlayWith(const sim::app::PluginLoader& loader) {
-  std::string file = ScenarioFile();
-  std::string program = "quillmore-sim";
-  std::vector<char*> argv = {program.data(), file.data()};
-  std::ostringstream out;
-  std::ostringstream err;
-  std::streambuf* const oldOut = std::cout.rdbuf(out.rdbuf());
-  std::streambuf* const oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int status = sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), loader);
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  std::filesystem::remove(file);
-  return {status, out.str(), err.str()};
 }
 
 struct ReturningCase {
@@ -112,18 +71,21 @@ TEST(QuillmoreSim, ReportsHowThePluginEnded) {
        },
        3, "quillmore-sim: cannot load the plug-in: no such file\n", ""},
   };
+  const cli_run::ScratchTemp temp;
   // One simulator at a time, each run to its end, so the cases share the process.
   for (const ReturningCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome outcome = PlayWith(c.loader);
+    const Outcome outcome = cli_run::Play(kScenario, {}, c.loader);
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.err, c.err);
     EXPECT_NE(outcome.out.find(c.outContains), std::string::npos) << outcome.out;
+    EXPECT_EQ(temp.FoldersLeft(), std::vector<std::filesystem::path>{});
   }
 }
 
 // These leave a script behind that can never be stopped or a process that is going down, so
-// the tool ends the process at once.
+// the tool ends the process at once; its temporary folder goes all the same, or is kept and
+// named with --keep-folder.
 TEST(QuillmoreSimDeathTest, EndsTheProcessAtAPluginThatCannotGoOn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const struct {
@@ -132,27 +94,50 @@ TEST(QuillmoreSimDeathTest, EndsTheProcessAtAPluginThatCannotGoOn) {
     const char* error;
   } cases[] = {
       {"never yields", SpinningScript,
-       "^quillmore-sim: the plug-in stopped yielding at frame 1 \\(no scriptWait within 200 "
-       "ms\\)\n$"},
+       "quillmore-sim: the plug-in stopped yielding at frame 1 \\(no scriptWait within 200 "
+       "ms\\)\n"},
       {"throws", ThrowingScript,
-       "^quillmore-sim: the plug-in crashed at frame 1 \\(an exception left its script "
-       "function\\)\n$"},
+       "quillmore-sim: the plug-in crashed at frame 1 \\(an exception left its script "
+       "function\\)\n"},
       {"crashes", SegfaultingScript,
-       "^quillmore-sim: the plug-in crashed at frame 1 \\(signal 11\\)\n$"},
+       "quillmore-sim: the plug-in crashed at frame 1 \\(signal 11\\)\n"},
   };
-  std::string file = ScenarioFile();
-  const std::filesystem::path folder = std::filesystem::path(file).replace_extension();
-  std::vector<std::string> args = {"quillmore-sim", file,       "--stall-limit",
-                                   "200",           "--folder", folder.string()};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EXIT(sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(c.script)),
-                ::testing::ExitedWithCode(3), c.error);
+  const cli_run::ScratchTemp temp;
+  const std::string file = (temp.path() / "scenario.toml").string();
+  std::ofstream(file, std::ios::binary) << kScenario;
+  // A temporary folder of each run's own, looked at once all have run: a death test's child
+  // runs the test again up to its own run, and must find nothing to check on its way.
+  std::vector<std::filesystem::path> temps;
+  for (const bool keep : {false, true}) {
+    std::vector<std::string> args = {"quillmore-sim", file, "--stall-limit", "200"};
+    if (keep) args.push_back("--keep-folder");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (keep ? ", folder kept" : ""));
+      temps.push_back(temp.path() / std::to_string(temps.size()));
+      std::filesystem::create_directories(temps.back());
+      setenv("TMPDIR", temps.back().c_str(), 1);
+      const std::string kept = keep ? "quillmore-sim: kept the working folder " +
+                                          temps.back().string() + "/quillmore-sim-[0-9a-z]{8}\n"
+                                    : "";
+      EXPECT_EXIT(
+          sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), Registering(c.script)),
+          ::testing::ExitedWithCode(3), "^" + std::string(c.error) + kept + "$");
+    }
   }
-  std::filesystem::remove_all(folder);
-  std::filesystem::remove(file);
+  for (std::size_t i = 0; i < temps.size(); ++i) {
+    const bool keep = i >= std::size(cases);
+    SCOPED_TRACE(std::string(cases[i % std::size(cases)].name) + (keep ? ", folder kept" : ""));
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temps[i])) {
+      left.push_back(entry.path());
+    }
+    ASSERT_EQ(left.size(), keep ? 1u : 0u);
+    if (keep) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(left[0] / "Quillmore.log")) << left[0];
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/log_text.h"
 #include "shell/keys.h"
 
 namespace testing_support {
@@ -12,22 +13,15 @@ namespace testing_support {
 void PluginTest::SetUp() {
   static int loads = 0;
   ASSERT_EQ(loads++, 0) << "each plug-in test needs a process of its own; run the tests with ctest";
-  previous_ = std::filesystem::current_path();
-  folder = std::filesystem::temp_directory_path() /
-           ("quillmore-test-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
+  workingFolder_.emplace(sim::FreshFolder{
+      "quillmore-test-" +
+      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"});
+  folder = workingFolder_->path();
 }
 
 void PluginTest::TearDown() {
   EXPECT_EQ(game.faults, std::vector<std::string>{}) << "the simulated game saw faults";
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  workingFolder_.reset();
 }
 
 void PluginTest::WriteIni(const std::string& text) {
@@ -104,11 +98,7 @@ std::vector<std::string> PluginTest::LogLines() const {
   std::istringstream text(LogText());
   std::string line;
   while (std::getline(text, line)) {
-    if (!line.empty() && line.front() == '[') {
-      const std::size_t end = line.find("] ");
-      if (end != std::string::npos) line = line.substr(end + 2);
-    }
-    lines.push_back(line);
+    lines.push_back(sim::WithoutTimeStamp(line));
   }
   return lines;
 }

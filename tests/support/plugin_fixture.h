@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/simulator.h"
+#include "core/working_folder.h"
 #include "host/platform.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
@@ -58,7 +60,7 @@ class PluginTest : public ::testing::Test {
   std::filesystem::path folder;
 
  private:
-  std::filesystem::path previous_;
+  std::optional<sim::WorkingFolder> workingFolder_;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,209 @@
+// The keys of [start] and [[at]]: what the scenario changes in the game just before a frame.
+#include <algorithm>
+#include <cctype>
+
+#include "app/scenario_keys.h"
+#include "app/scenario_values.h"
+
+namespace sim::app {
+namespace {
+
+using namespace values;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+Minigame MinigameNamed(const toml::node& node) {
+  const std::string name = Text(node, "a minigame name in quotes");
+  for (const Minigame m : {Minigame::None, Minigame::Poker, Minigame::Blackjack, Minigame::Dominoes,
+                           Minigame::FiveFingerFillet}) {
+    if (name == MinigameLabel(m)) return m;
+  }
+  throw ScenarioError(LineOf(node), "unknown minigame '" + name +
+                                        "'; expected poker, blackjack, dominoes, "
+                                        "five finger fillet or none");
+}
+
+// Windows virtual-key codes: F1 to F12, letters and digits are all a scenario needs.
+std::uint32_t KeyCode(const toml::node& node) {
+  const std::string name = Upper(Text(node, "a key name in quotes"));
+  if (name.size() == 1 &&
+      ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+    return static_cast<std::uint32_t>(name[0]);
+  }
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' &&
+      std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const int number = std::stoi(name.substr(1));
+    if (number >= 1 && number <= 12) return static_cast<std::uint32_t>(111 + number);
+  }
+  throw ScenarioError(LineOf(node),
+                      "unknown key '" + name + "'; expected F1 to F12, a letter or a digit");
+}
+
+void AddKeys(const toml::node& node, KeyMotion motion, const std::string& what,
+             std::vector<KeyAction>& keys) {
+  for (const toml::node& item : Array(node, "a list of key names, " + what)) {
+    keys.push_back({motion, KeyCode(item), Upper(Text(item, "a key name"))});
+  }
+}
+
+struct EventKey {
+  std::string_view name;
+  void (*read)(const toml::node& value, QueuedEvent& event);
+};
+
+const EventKey kEventKeys[] = {
+    {"type",
+     [](const toml::node& value, QueuedEvent& event) {
+       if (value.is_string()) {
+         event.typeName = Text(value, "an event type");
+         event.type = NameHash(event.typeName);
+       } else {
+         event.type = UInt32(value, "an event type: a name in quotes or a hash");
+       }
+     }},
+    {"data", [](const toml::node& value,
+                QueuedEvent& event) { event.data = Int32s(value, "whole numbers as event data"); }},
+};
+
+QueuedEvent ReadEvent(const toml::node& node) {
+  const toml::table& table =
+      Table(node, "an event such as { type = \"EVENT_PLAYER_ROBBED_PED\", data = [1, 2, 3] }");
+  QueuedEvent event;
+  ReadTable(table, kEventKeys, "an event", event);
+  if (!table.contains("type")) throw ScenarioError(LineOf(node), "expected the event's type");
+  return event;
+}
+
+constexpr const char* kIniOrRemove = "expected either ini or remove_ini in one [[at]], not both";
+
+struct ChangeKey {
+  std::string_view name;
+  bool atOnly;  // not in [start]: it happens at a frame
+  void (*read)(const toml::node& value, StateChange& change, const int& frames);
+};
+
+// In the README's order.
+const ChangeKey kChangeKeys[] = {
+    {"frame", true,
+     [](const toml::node& value, StateChange& change, const int& frames) {
+       change.frame = Int32(value, "the frame number at which the changes happen");
+       if (change.frame < 1 || change.frame > frames) {
+         throw ScenarioError(LineOf(value), "expected a frame from 1 to " + std::to_string(frames));
+       }
+     }},
+    {"minigame", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.minigame = MinigameNamed(value);
+     }},
+    {"money", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.money = Int32(value, "the player's money in cents");
+     }},
+    {"money_change", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.moneyChange = Int32(value, "cents added (positive) or taken (negative)");
+     }},
+    {"notification", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.notification = Flag(value, "true (the game's money notification shows) or false");
+     }},
+    {"press", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       AddKeys(value, KeyMotion::Press, "pressed and released", change.keys);
+     }},
+    {"key_down", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       AddKeys(value, KeyMotion::Down, "pushed down", change.keys);
+     }},
+    {"key_up", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       AddKeys(value, KeyMotion::Up, "let up", change.keys);
+     }},
+    {"events", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       for (const toml::node& item : Array(value, "a list of events")) {
+         change.events.push_back(ReadEvent(item));
+       }
+     }},
+    {"weapon", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.weaponName = Text(value, "the held weapon's name in quotes");
+       change.weapon = NameHash(change.weaponName);
+     }},
+    {"target", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.target = Int32(value, "the targeted entity's handle (0: none)");
+     }},
+    {"seated", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.seated = Int32(value, "the targeted entity's PedSeatedForMinigame value");
+     }},
+    {"position", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       const toml::array& xyz = Array(value, "a position [x, y, z]");
+       if (xyz.size() != 3) throw ScenarioError(LineOf(value), "expected a position [x, y, z]");
+       change.position = Vec3{Number(*xyz.get(0), "a number"), Number(*xyz.get(1), "a number"),
+                              Number(*xyz.get(2), "a number")};
+     }},
+    {"heading", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.heading = Number(value, "the character's heading");
+     }},
+    {"frame_ms", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.frameMs = Int32(value, "the game milliseconds per frame");
+       if (*change.frameMs < 1)
+         throw ScenarioError(LineOf(value), "expected frame_ms of 1 or more");
+     }},
+    {"propset_load_frames", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.propsetLoadFrames =
+           Int32(value, "the frames a propset needs to load (negative: never)");
+     }},
+    {"reload_session", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.reloadSession = Flag(value, "true (the game reloads its session) or false");
+     }},
+    {"ini", true,
+     [](const toml::node& value, StateChange& change, const int&) {
+       if (change.removeIni) throw ScenarioError(LineOf(value), kIniOrRemove);
+       change.ini = Text(value, "the new text of Quillmore.ini in quotes");
+     }},
+    {"remove_ini", true,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.removeIni = Flag(value, "true (Quillmore.ini is deleted) or false");
+       if (change.removeIni && change.ini) throw ScenarioError(LineOf(value), kIniOrRemove);
+     }},
+};
+
+}  // namespace
+
+std::vector<std::string_view> ChangeKeyNames(KeyPlace place) {
+  std::vector<std::string_view> names;
+  for (const ChangeKey& key : kChangeKeys) {
+    if (place == KeyPlace::At || !key.atOnly) names.push_back(key.name);
+  }
+  return names;
+}
+
+StateChange ReadChange(const toml::table& table, KeyPlace place, int frames) {
+  const bool at = place == KeyPlace::At;
+  StateChange change;
+  change.line = LineOf(table);
+  for (auto&& [key, value] : table) {
+    const ChangeKey* found = FindKey(kChangeKeys, key.str());
+    if (found == nullptr || (found->atOnly && !at)) {
+      UnknownKey(key, at ? "[[at]]" : "[start]", ChangeKeyNames(place));
+    }
+    found->read(value, change, frames);
+  }
+  if (at && change.frame == 0) {
+    throw ScenarioError(change.line, "expected `frame = <number>` in [[at]]");
+  }
+  return change;
+}
+
+}  // namespace sim::app

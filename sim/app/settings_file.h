@@ -1,0 +1,29 @@
+// Quillmore.ini in the working folder, written and removed as a player edits it while the game
+// runs.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sim::app {
+
+class SettingsFile {
+ public:
+  explicit SettingsFile(const std::filesystem::path& folder) : file_(folder / "Quillmore.ini") {}
+
+  // Each returns the error line when the file could not be changed, or nothing.
+  std::optional<std::string> Write(const std::string& text);
+  std::optional<std::string> Remove();
+  // Writes the text if there is one, otherwise removes the file if asked to.
+  std::optional<std::string> Change(const std::optional<std::string>& text, bool remove);
+
+  const std::filesystem::path& path() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+  // The last-write time this run last gave the file, which outlives a removal.
+  std::optional<std::filesystem::file_time_type> lastWritten_;
+};
+
+}  // namespace sim::app
