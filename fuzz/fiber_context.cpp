@@ -28,6 +28,9 @@ class StackContext final : public ScriptContext {
     script_context_.uc_stack.ss_size = kStackBytes;
     script_context_.uc_link = nullptr;
     makecontext(&script_context_, &StackContext::Enter, 0);
+    // AddressSanitizer's swapcontext clears the shadow of the whole stack named here on every
+    // switch, which made a frame cost 190 us; the fiber annotations below tell it the same.
+    script_context_.uc_stack = {};
   }
 
   ~StackContext() override {

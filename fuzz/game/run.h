@@ -59,8 +59,15 @@ inline constexpr bool kTellsFactor = requires(const Tracker& tracker) {
 // The lines the plug-in appended to Quillmore.log since the last look, time stamps dropped.
 class LogTail {
  public:
+  // A new start empties the log, perhaps back to the same size.
+  void Restart() { offset_ = 0; }
+
   std::vector<std::string> NewLines() {
     std::vector<std::string> lines;
+    // Most passes write nothing: one look at the size instead of opening the file.
+    std::error_code missing;
+    const std::uintmax_t bytes = std::filesystem::file_size("Quillmore.log", missing);
+    if (missing || bytes == static_cast<std::uintmax_t>(offset_)) return lines;
     std::ifstream in("Quillmore.log", std::ios::binary);
     if (!in) return lines;
     in.seekg(0, std::ios::end);
@@ -216,6 +223,7 @@ class GameRun {
         game.frame + 1, game.money, game.runningMinigame, game.moneyNotificationShowing,
         clockMs_,       starts};
     ++frames_;
+    if (starts) log_.Restart();
     if (!simulator_->RunFrame()) {
       return "invariant 1 (no fault, exception or sanitizer report) broken at frame " +
              std::to_string(pass.frame) + ": the plug-in stopped yielding";
