@@ -86,10 +86,7 @@ class GameEnds : public BaselineTest {
     game.frameMs = 33;
   }
   void Skipped() {
-    game.money = 10000;
-    ASSERT_TRUE(sim.RunFrame());
-    game.runningMinigame = Poker();
-    ASSERT_TRUE(sim.RunFrame());
+    ASSERT_NO_FATAL_FAILURE(SitDown(10000));
     game.money = 8000;
     ASSERT_TRUE(sim.RunFrame());
     ASSERT_EQ(State(), StakesState::Skipped);
@@ -132,10 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, RightAfterAGame,
 
 TEST_F(BaselineTest, LeavingBeforeTheBuyInIgnoresTheNextUnrelatedMoneyChange) {
   Start();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.runningMinigame = 0;  // the player stands up without playing
   ASSERT_TRUE(sim.RunFrames(100));
   EXPECT_EQ(State(), StakesState::AwaitingBuyIn);

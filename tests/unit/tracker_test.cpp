@@ -103,10 +103,7 @@ TEST_F(StakesTest, IdleStartMoneyFollowsThePlayersMoneyEveryFrame) {
 
 TEST_F(StakesTest, AwaitingBuyInDoesNotAskWhichMinigameRunsWhileTheMoneyStands) {
   Start();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   for (int frame = 0; frame < 3; ++frame) {
     ASSERT_TRUE(sim.RunFrame());
     EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
@@ -117,10 +114,7 @@ TEST_F(StakesTest, AwaitingBuyInDoesNotAskWhichMinigameRunsWhileTheMoneyStands) 
 TEST_F(StakesTest, SkippedGameIsLoggedStaysSkippedAndEndsSilently) {
   Start("DevTools=1\nShowHelpMessages=1\n");
   TurnDevToolsOn();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
 
   game.money = 10000 - 1001;
   EXPECT_EQ(Frame(), (Lines{"minigame started. buy in: $10.010000",
@@ -153,10 +147,7 @@ TEST_F(StakesTest, SkippedGameIsLoggedStaysSkippedAndEndsSilently) {
 
 TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
   Start("ShowHelpMessages=0\n");
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 10000 - 1001;
   EXPECT_EQ(Frame().size(), 2u);
   EXPECT_EQ(State(), StakesState::Skipped);
@@ -166,10 +157,7 @@ TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
 
 TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising) {
   Start("Multiplier=lots\n");
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 9500;
   for (int frame = 0; frame < 2; ++frame) {
     EXPECT_EQ(Frame(), (Lines{"Something wrong happened",
@@ -198,10 +186,7 @@ class Affordability : public StakesTest, public ::testing::WithParamInterface<Af
 TEST_P(Affordability, RaisesOnlyWhatThePlayerCouldCover) {
   const AffordabilityCase& c = GetParam();
   Start(std::string("Multiplier=") + c.multiplier + "\n");
-  game.money = c.start;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(c.start));
   game.money = static_cast<std::int32_t>(std::int64_t{c.start} - c.buyIn);
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(State(), c.after);
@@ -224,10 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StakesTest, BuyInBeyond32BitsIsSkipped) {
   Start();
-  game.money = 2000000000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(2000000000));
   game.money = -2000000000;
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Tracker().buyIn(), 2147483647);
@@ -236,10 +218,7 @@ TEST_F(StakesTest, BuyInBeyond32BitsIsSkipped) {
 
 TEST_F(StakesTest, NotificationTimeoutCountsFromTheEndOfTheGame) {
   Start();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 9500;
   ASSERT_TRUE(sim.RunFrame());
   // A long game: far more than the timeout passes between recognition and the end.
