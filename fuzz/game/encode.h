@@ -25,9 +25,9 @@ class InputWriter {
   const std::string& bytes() const { return bytes_; }
 
   void RunFrames(std::int64_t frames) {
-    for (; frames >= 64; frames -= std::min<std::int64_t>(frames / 64, 256) * 64) {
+    for (; frames >= 16; frames -= std::min<std::int64_t>(frames / 16, 256) * 16) {
       Op(Op::RunLongFrames);
-      Byte(static_cast<std::uint8_t>(std::min<std::int64_t>(frames / 64, 256) - 1));
+      Byte(static_cast<std::uint8_t>(std::min<std::int64_t>(frames / 16, 256) - 1));
     }
     for (; frames > 0; frames -= std::min<std::int64_t>(frames, 256)) {
       Op(Op::RunFrames);

@@ -29,7 +29,7 @@ enum class Op : std::uint8_t {
   RemoveSettings,  // Quillmore.ini is deleted
   Target,          // value targeted entity (0 none), extra its seated flag
   Weapon,          // value the held weapon's hash
-  RunLongFrames,   // value frames, 64 to 16384
+  RunLongFrames,   // value frames, 16 to 4096
 };
 inline constexpr int kOpCount = 16;
 
@@ -117,7 +117,7 @@ inline Command ReadCommand(ByteReader& in) {
       command.value = std::int64_t{in.Byte()} + 1;
       break;
     case Op::RunLongFrames:
-      command.value = (std::int64_t{in.Byte()} + 1) * 64;
+      command.value = (std::int64_t{in.Byte()} + 1) * 16;
       break;
     case Op::SetMoney:
     case Op::ChangeMoney:

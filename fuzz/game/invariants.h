@@ -21,7 +21,7 @@ namespace game_fuzz {
 inline constexpr std::size_t kMaxNativeCallsPerPass = 200;
 // Besides one line per line of the settings file on a pass that reads it.
 inline constexpr std::size_t kMaxLogLinesPerPass = 12;
-inline constexpr std::size_t kMaxHeapGrowthBytes = 256 * 1024;
+inline constexpr std::size_t kMaxHeapGrowthBytes = 128 * 1024;
 inline constexpr std::int64_t kNotificationTimeoutMs = 5000;
 // Frames the tracker may take to settle once the notification showed or the wait ran out.
 inline constexpr std::uint64_t kSettleFrames = 3;

@@ -19,8 +19,9 @@ class MultiplierModel {
     store_ = fuzz_model::ExpectedSettings(file.value_or(""), defaults).store;
   }
 
-  // perMinigame: the plug-in knows the per-minigame settings. The setting's name, and its
-  // number, or nullopt when it reads as no number (the plug-in then fails the buy-in).
+  // perMinigame: the plug-in knows the per-minigame settings; the minigame's own one holds when
+  // the store has it, even empty (then it reads as -1). The setting's name, and its number, or
+  // nullopt when it reads as no number (the plug-in then fails the buy-in).
   struct Held {
     std::string setting;
     std::optional<std::int64_t> value;
@@ -30,7 +31,7 @@ class MultiplierModel {
       for (const auto& [game, setting] : kPerMinigame) {
         if (minigame != sim::NameHash(game)) continue;
         const auto found = store_.find(setting);
-        if (found != store_.end() && !found->second.empty()) return {setting, Number(setting)};
+        if (found != store_.end()) return {setting, Number(setting)};
       }
     }
     return {"Multiplier", Number("Multiplier")};

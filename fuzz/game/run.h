@@ -38,7 +38,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
 namespace game_fuzz {
 
-inline constexpr std::uint64_t kMaxFrames = 20000;
+inline constexpr std::uint64_t kMaxFrames = 5000;
 inline constexpr std::size_t kMaxQueuedEvents = 8;
 inline constexpr std::int32_t kFramesBeforeWrap = 200;
 
