@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "core/script_context.h"
+#include "plugin_heap.h"
 
 namespace sim {
 namespace {
@@ -44,7 +45,9 @@ class StackContext final : public ScriptContext {
     Starting = this;
     void* hostFakeStack = nullptr;
     __sanitizer_start_switch_fiber(&hostFakeStack, stack_, kStackBytes);
+    game_fuzz::SetScriptRunning(true);
     swapcontext(&host_context_, &script_context_);
+    game_fuzz::SetScriptRunning(false);
     __sanitizer_finish_switch_fiber(hostFakeStack, nullptr, nullptr);
     return finished_ ? ResumeOutcome::Returned : ResumeOutcome::Yielded;
   }

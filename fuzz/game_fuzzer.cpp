@@ -13,6 +13,7 @@
 
 #include "game/input.h"
 #include "game/run.h"
+#include "plugin_heap.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Quillmore.ini and Quillmore.log live in the working folder: give the run one of its own.
@@ -20,13 +21,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       (std::filesystem::temp_directory_path() / "quillmore-game-fuzz-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) std::abort();
   std::filesystem::current_path(folder);
+  game_fuzz::StartCountingPluginHeap();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const game_fuzz::GameInput input =
       game_fuzz::DecodeGameInput(std::string_view(reinterpret_cast<const char*>(data), size));
-  const std::string broken = game_fuzz::GameRun().Play(input);
+  const std::string broken = game_fuzz::GameRun(game_fuzz::PluginHeapBytes).Play(input);
   if (!broken.empty()) {
     std::fprintf(stderr, "\n%s\n", broken.c_str());
     std::abort();

@@ -21,7 +21,9 @@ namespace game_fuzz {
 inline constexpr std::size_t kMaxNativeCallsPerPass = 200;
 // Besides one line per line of the settings file on a pass that reads it.
 inline constexpr std::size_t kMaxLogLinesPerPass = 12;
-inline constexpr std::size_t kMaxHeapGrowthBytes = 128 * 1024;
+// The plug-in's own heap: its settings, log and tracker take a few kilobytes; a settings file
+// of the largest input a few more.
+inline constexpr std::size_t kMaxPluginHeapBytes = 64 * 1024;
 inline constexpr std::int64_t kNotificationTimeoutMs = 5000;
 // Frames the tracker may take to settle once the notification showed or the wait ran out.
 inline constexpr std::uint64_t kSettleFrames = 3;
@@ -73,14 +75,14 @@ class Invariants {
   // Empty while every promise holds; otherwise what broke.
   std::string AfterFrame(const PassView& pass, const sim::Game& game,
                          const std::vector<std::string>& log, const TrackerView& tracker,
-                         bool scriptRunning, std::optional<std::size_t> heapBytes,
+                         bool scriptRunning, std::optional<std::size_t> pluginHeapBytes,
                          const std::optional<std::string>& settingsFile) {
     pass_ = pass;
     std::string broken = Faults(game);
     if (broken.empty()) broken = Readings(log, settingsFile);
     if (broken.empty()) broken = Tracked(pass, tracker, scriptRunning);
     if (broken.empty()) broken = Moves(game);
-    if (broken.empty()) broken = Work(game, log, heapBytes);
+    if (broken.empty()) broken = Work(game, log, pluginHeapBytes);
     if (broken.empty()) broken = Settled(tracker, scriptRunning);
     previous_ = pass;
     if (scriptRunning) previousState_ = tracker.state;
@@ -242,7 +244,7 @@ class Invariants {
     return {};
   }
 
-  // 4: bounded native calls and log lines per pass, bounded heap over the run.
+  // 4: bounded native calls and log lines per pass, a bounded heap over the whole run.
   std::string Work(const sim::Game& game, const std::vector<std::string>& log,
                    std::optional<std::size_t> heapBytes) {
     if (game.frameCalls.size() > kMaxNativeCallsPerPass) {
@@ -252,14 +254,9 @@ class Invariants {
       return Broken(4, std::to_string(log.size()) + " log lines in one pass, the last \"" +
                            log.back() + "\"");
     }
-    if (!heapBytes) return {};
-    if (!heapBaseline_ || pass_.sessionStart) {
-      heapBaseline_ = std::max(heapBaseline_.value_or(0), *heapBytes);
-      return {};
-    }
-    if (*heapBytes > *heapBaseline_ + kMaxHeapGrowthBytes) {
-      return Broken(4, "the heap in use grew by " + std::to_string(*heapBytes - *heapBaseline_) +
-                           " bytes since the plug-in started");
+    if (heapBytes && *heapBytes > kMaxPluginHeapBytes) {
+      return Broken(4, "the plug-in holds " + std::to_string(*heapBytes) +
+                           " bytes of heap, more than " + std::to_string(kMaxPluginHeapBytes));
     }
     return {};
   }
@@ -311,7 +308,6 @@ class Invariants {
   std::optional<Followed> followed_;
   int gamesEnded_ = 0;
   int paidForEnded_ = 0;
-  std::optional<std::size_t> heapBaseline_;
   std::optional<End> end_;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,17 +23,6 @@
 #include "invariants.h"
 #include "shell/startup.h"
 #include "stakes/tracker.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_FUZZ_HEAP_PROBE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_FUZZ_HEAP_PROBE 1
-#endif
-#endif
-#ifdef GAME_FUZZ_HEAP_PROBE
-#include <sanitizer/allocator_interface.h>
-#endif
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
@@ -90,16 +80,12 @@ class LogTail {
   std::streamoff offset_ = 0;
 };
 
-inline std::optional<std::size_t> HeapInUse() {
-#ifdef GAME_FUZZ_HEAP_PROBE
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return std::nullopt;
-#endif
-}
-
 class GameRun {
  public:
+  // pluginHeap: the bytes the plug-in holds on the heap, where the build can tell.
+  explicit GameRun(std::function<std::size_t()> pluginHeap = nullptr)
+      : pluginHeap_(std::move(pluginHeap)) {}
+
   // The first broken invariant, or empty.
   std::string Play(const GameInput& input) {
     settings_ = input.settings;
@@ -234,9 +220,11 @@ class GameRun {
       view = {tracker->state(), tracker->startMoney(), tracker->delta(), FactorOf(*tracker)};
     }
     return invariants_.AfterFrame(pass, game, log_.NewLines(), view, simulator_->ScriptRunning(),
-                                  HeapInUse(), settings_);
+                                  pluginHeap_ ? std::optional(pluginHeap_()) : std::nullopt,
+                                  settings_);
   }
 
+  std::function<std::size_t()> pluginHeap_;
   std::unique_ptr<sim::Simulator> simulator_;
   Invariants invariants_{kTellsFactor<quillmore::QuillmoreMainLoop>};
   LogTail log_;
