@@ -11,9 +11,9 @@
 
 namespace fuzz_model {
 
-// Lines end at LF, a CR before the LF is dropped, empty lines and lines starting with / ; [ or \
-// are skipped, a line splits at every '=' with a trailing '=' dropped, and only two-part lines
-// count, the last one winning.
+// Lines end at LF, a CR before the LF is dropped, empty lines and lines starting with /, ;, [ or
+// a backslash are skipped, a line splits at every '=' with a trailing '=' dropped, and only
+// two-part lines count, the last one winning.
 struct SettingsModel {
   std::map<std::string, std::string> store;
   std::set<std::string> otherNames;  // first parts of lines that did not count
