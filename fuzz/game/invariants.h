@@ -220,6 +220,7 @@ class Invariants {
       if (paidForEnded_ == gamesEnded_) {
         return Broken(2, "moved " + what + ", a second payout for the game that ended last");
       }
+      paidForEnded_ = gamesEnded_;
       balance += change.cents;
       moved += change.cents;
       if (balance > INT32_MAX) return Broken(3, "a gain of " + what + " wraps past 2147483647");
@@ -227,7 +228,6 @@ class Invariants {
         return Broken(3, "a loss of " + what + " takes more than the player has");
       }
     }
-    paidForEnded_ = gamesEnded_;
     if (!followed_ || !followed_->multiplier || !followed_->result) {
       return Broken(2, "moved " + std::to_string(moved) +
                            " cents for a game that was not followed from its buy-in to its result");

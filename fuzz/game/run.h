@@ -1,9 +1,11 @@
 // Plays one decoded input against the plug-in in a simulated game of its own, in the working
 // folder, checking the invariants after every frame.
 //
-// Every input starts from scratch: a new Simulator, the library's attach (which registers the
-// script with it), Quillmore.ini as the input gives it, every key released. The plug-in's
-// process-wide state starts again with its script, as after a session reload in the game.
+// Every input starts as a session reload in a game that runs on: the script is dropped at its
+// wait and starts again, the game's state is new, Quillmore.ini is as the input gives it and
+// every key is released. The plug-in keeps what it keeps across a reload in the game, and the
+// simulated game keeps its composed texts as the game does; a new Simulator per input would
+// leave the plug-in holding text handles of a game that no longer exists.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,11 +97,14 @@ class GameRun {
     } else {
       std::filesystem::remove("Quillmore.ini", ignored);
     }
-    simulator_ = std::make_unique<sim::Simulator>();
-    sim::Game& game = simulator_->game();
+    simulator_ = &Simulator();
+    simulator_->ReloadSession();
+    const std::uint64_t frame = simulator_->game().frame;  // the game's texts expire by frame
+    sim::Game& game = simulator_->game() = sim::Game{};
+    game.frame = frame;
+    firstFrame_ = frame;
     game.keepHistory = false;
     if (input.timerNearWrap) game.gameTimer = INT32_MAX - kFramesBeforeWrap * game.frameMs;
-    DllMain(reinterpret_cast<HINSTANCE>(0x180000000ull), 1, nullptr);
     // The key table outlives a script; a press left from the previous input must not count.
     for (std::uint32_t key = 0; key < 255; ++key) simulator_->SendKey(key, false);
     sessionStart_ = true;
@@ -115,6 +119,15 @@ class GameRun {
   std::uint64_t frames() const { return frames_; }
 
  private:
+  // One for the process, with the library attached once, as in the game.
+  static sim::Simulator& Simulator() {
+    static sim::Simulator simulator;
+    static const bool attached =
+        DllMain(reinterpret_cast<HINSTANCE>(0x180000000ull), 1, nullptr) != 0;
+    (void)attached;
+    return simulator;
+  }
+
   std::string Apply(const Command& command) {
     sim::Game& game = simulator_->game();
     switch (command.op) {
@@ -205,9 +218,8 @@ class GameRun {
     const bool starts = sessionStart_;
     sessionStart_ = false;
     clockMs_ += game.frameMs;
-    const PassView pass{
-        game.frame + 1, game.money, game.runningMinigame, game.moneyNotificationShowing,
-        clockMs_,       starts};
+    const PassView pass{game.frame + 1 - firstFrame_,  game.money, game.runningMinigame,
+                        game.moneyNotificationShowing, clockMs_,   starts};
     ++frames_;
     if (starts) log_.Restart();
     if (!simulator_->RunFrame()) {
@@ -225,7 +237,8 @@ class GameRun {
   }
 
   std::function<std::size_t()> pluginHeap_;
-  std::unique_ptr<sim::Simulator> simulator_;
+  sim::Simulator* simulator_ = nullptr;
+  std::uint64_t firstFrame_ = 0;
   Invariants invariants_{kTellsFactor<quillmore::QuillmoreMainLoop>};
   LogTail log_;
   std::optional<std::string> settings_;
