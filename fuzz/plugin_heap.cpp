@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/simulator.h"
-
 namespace game_fuzz {
 namespace {
 
@@ -24,13 +22,22 @@ Block Blocks[kSlots];
 std::size_t Live = 0;
 std::size_t Bytes = 0;
 bool ScriptRunning = false;
+bool InNative = false;  // the simulated game works for the plug-in
+
+// Set while the game serves a native call, whose allocations are the game's.
+struct NativeCallScope {
+  NativeCallScope() { InNative = true; }
+  ~NativeCallScope() { InNative = false; }
+  NativeCallScope(const NativeCallScope&) = delete;
+  NativeCallScope& operator=(const NativeCallScope&) = delete;
+};
 
 std::size_t Home(const volatile void* address) {
   return (reinterpret_cast<std::uintptr_t>(address) >> 4) * 0x9E3779B97F4A7C15ull >> 48;
 }
 
 void OnAllocate(const volatile void* address, std::size_t size) {
-  if (!ScriptRunning || sim::InHostOperation() || address == nullptr) return;
+  if (!ScriptRunning || InNative || address == nullptr) return;
   if (Live >= kMaxLive) {
     std::fprintf(stderr,
                  "invariant 4 (bounded work) broken: the plug-in holds more than %zu "
@@ -84,3 +91,25 @@ void SetScriptRunning(bool running) {
 }
 
 }  // namespace game_fuzz
+
+// The link wraps the plug-in's calls of the native operations (-Wl,--wrap): the simulator's own
+// test for its operations counts per thread, and a script dropped at its wait on the fuzzer's
+// one thread would leave it counting for good.
+extern "C" {
+void __real_nativeInit(std::uint64_t hash);
+void __real_nativePush64(std::uint64_t value);
+std::uint64_t* __real_nativeCall();
+
+void __wrap_nativeInit(std::uint64_t hash) {
+  const game_fuzz::NativeCallScope scope;
+  __real_nativeInit(hash);
+}
+void __wrap_nativePush64(std::uint64_t value) {
+  const game_fuzz::NativeCallScope scope;
+  __real_nativePush64(value);
+}
+std::uint64_t* __wrap_nativeCall() {
+  const game_fuzz::NativeCallScope scope;
+  return __real_nativeCall();
+}
+}

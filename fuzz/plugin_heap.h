@@ -1,5 +1,5 @@
 // The heap the plug-in itself holds: bytes allocated by plug-in code on the script's stack,
-// outside the host's operations, and not yet freed, across every input of the run. The
+// outside the game's native calls, and not yet freed, across every input of the run. The
 // simulator's own memory (it keeps the last 4096 composed texts, for one) stays out of it.
 #pragma once
 
