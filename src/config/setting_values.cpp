@@ -33,18 +33,25 @@ constexpr std::array<Setting, kSettingCount> kSettings = {
     Setting::FiveFingerFilletMultiplier,
 };
 
-std::array<SettingValue, kSettingCount> Values;
 std::array<bool, kSettingCount> FailureReported{};
 
 std::size_t Index(Setting setting) {
   return static_cast<std::size_t>(setting);
 }
 
-bool IsOn(std::int32_t number) {
-  return number != 0 && number != -1;
+}  // namespace
+
+namespace setting_values_detail {
+
+SettingValue Values[kSettingCount];
+
+bool ReportFailureOnce(Setting setting) {
+  if (FailureReported[Index(setting)]) return false;
+  FailureReported[Index(setting)] = true;
+  ThrowNumberFailure(ValueOf(setting).number.failure);
 }
 
-}  // namespace
+}  // namespace setting_values_detail
 
 const char* SettingName(Setting setting) {
   return kNames[Index(setting)];
@@ -66,13 +73,9 @@ void RefreshSettingValues() {
     value.present = HasSetting(SettingName(setting));
     value.empty = text.empty();
     if (!value.empty) value.number = ParseSettingNumber(text);
-    Values[Index(setting)] = value;
+    setting_values_detail::Values[Index(setting)] = value;
   }
   FailureReported.fill(false);
-}
-
-const SettingValue& ValueOf(Setting setting) {
-  return Values[Index(setting)];
 }
 
 std::int32_t SettingInt(Setting setting) {
@@ -82,20 +85,7 @@ std::int32_t SettingInt(Setting setting) {
 }
 
 bool SettingFlag(Setting setting) {
-  return IsOn(SettingInt(setting));
-}
-
-bool SettingFlagOrOff(Setting setting) {
-  const SettingValue& value = ValueOf(setting);
-  return value.number.failure == NumberFailure::None && IsOn(value.number.value);
-}
-
-bool SettingFlagFailingOnce(Setting setting) {
-  const SettingValue& value = ValueOf(setting);
-  if (value.number.failure == NumberFailure::None) return IsOn(value.number.value);
-  if (FailureReported[Index(setting)]) return false;
-  FailureReported[Index(setting)] = true;
-  ThrowNumberFailure(value.number.failure);
+  return setting_values_detail::IsOn(SettingInt(setting));
 }
 
 }  // namespace quillmore

@@ -36,16 +36,38 @@ struct SettingValue {
 
 // Converts every known setting from the store; LoadSettingsFile calls it after each reading.
 void RefreshSettingValues();
-const SettingValue& ValueOf(Setting setting);
+
+namespace setting_values_detail {
+// Written by RefreshSettingValues alone. Visible here only so that the flags the loop reads in
+// every pass cost a load and a compare rather than a call.
+extern SettingValue Values[kSettingCount];
+inline bool IsOn(std::int32_t number) {
+  return number != 0 && number != -1;
+}
+bool ReportFailureOnce(Setting setting);
+}  // namespace setting_values_detail
+
+inline const SettingValue& ValueOf(Setting setting) {
+  return setting_values_detail::Values[static_cast<std::size_t>(setting)];
+}
 
 // As GetSettingInt and GetSettingFlag read the store: -1 or off when empty; a value that is
 // no whole number throws.
 std::int32_t SettingInt(Setting setting);
 bool SettingFlag(Setting setting);
+
 // A bad value counts as off and throws nothing.
-bool SettingFlagOrOff(Setting setting);
+inline bool SettingFlagOrOff(Setting setting) {
+  const SettingNumber& number = ValueOf(setting).number;
+  return number.failure == NumberFailure::None && setting_values_detail::IsOn(number.value);
+}
+
 // A bad value throws at its first read after a reading of the file, so the player is told
 // once, and counts as off after that.
-bool SettingFlagFailingOnce(Setting setting);
+inline bool SettingFlagFailingOnce(Setting setting) {
+  const SettingNumber& number = ValueOf(setting).number;
+  if (number.failure == NumberFailure::None) return setting_values_detail::IsOn(number.value);
+  return setting_values_detail::ReportFailureOnce(setting);
+}
 
 }  // namespace quillmore

@@ -82,6 +82,12 @@ void QuillmoreMainLoop::StepIdle() {
     startMoneyKnown_ = true;
     return;
   }
+  StartGame(found);
+}
+
+// Kept out of StepIdle, which runs on every frame without a game: its text building would
+// otherwise make each of those passes save registers and a frame it does not use.
+[[gnu::noinline]] void QuillmoreMainLoop::StartGame(MinigameId found) {
   if (!startMoneyKnown_) {
     WriteLogLine("minigame is starting (" + IdText(found) +
                  ") but the player balance before it is unknown. leaving this game alone...");
@@ -99,15 +105,16 @@ void QuillmoreMainLoop::StepIdle() {
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {
   const Cents money = GetPlayerMoney();
-  if (money == startMoney_) {
-    StateText("waiting for player buy in");
-    return;
-  }
+  if (money == startMoney_) StateText("waiting for player buy in");
+  // A player who stands up without betting ends the wait here: otherwise the tracker would
+  // wait for a buy-in that never comes, and the settings file would not be read again until
+  // some unrelated change of money.
   if (RecognizeMinigame() == MinigameId::None) {
     WriteLogLine("minigame ended before its buy in. back to idle");
     BackToIdle();
     return;
   }
+  if (money == startMoney_) return;
   buyIn_ = SaturatingSubtract(startMoney_, money);
   const GameMultiplier multiplier = MultiplierFor(minigame_);
   const Cents scaledBuyIn = SaturatingMultiply(multiplier.factor, buyIn_);

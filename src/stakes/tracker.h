@@ -22,7 +22,7 @@ enum class StakesState : std::int32_t {
   Skipped = -1,
 };
 
-class QuillmoreMainLoop : public Executable {
+class QuillmoreMainLoop final : public Executable {
  public:
   void Update() override;
 
@@ -36,6 +36,7 @@ class QuillmoreMainLoop : public Executable {
 
  private:
   void StepIdle();
+  void StartGame(MinigameId found);
   void StepAwaitingBuyIn();
   void StepInProgress();
   void StepFinished();

@@ -101,13 +101,15 @@ TEST_F(StakesTest, IdleStartMoneyFollowsThePlayersMoneyEveryFrame) {
   }
 }
 
-TEST_F(StakesTest, AwaitingBuyInDoesNotAskWhichMinigameRunsWhileTheMoneyStands) {
+// While the money stands, each pass asks whether the minigame still runs: a player may stand up
+// without betting.
+TEST_F(StakesTest, AwaitingBuyInAsksWhetherTheMinigameStillRunsWhileTheMoneyStands) {
   Start();
   ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   for (int frame = 0; frame < 3; ++frame) {
-    ASSERT_TRUE(sim.RunFrame());
+    EXPECT_EQ(Frame(), Lines{});
     EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
-    EXPECT_TRUE(FrameCalls(testing_support::kRunningMinigameCall).empty());
+    EXPECT_EQ(FrameCalls(testing_support::kRunningMinigameCall).size(), 1u) << "poker: one query";
   }
 }
 
@@ -155,8 +157,10 @@ TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
   EXPECT_TRUE(game.screenHistory.empty());
 }
 
-TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising) {
-  Start("Multiplier=lots\n");
+class BadMultiplier : public StakesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadMultiplier, FailsTheBuyInEveryFrameWithoutRaising) {
+  Start(GetParam());
   ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 9500;
   for (int frame = 0; frame < 2; ++frame) {
@@ -169,6 +173,11 @@ TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising
   EXPECT_EQ(Frame(), Lines{"minigame ended before its buy in. back to idle"});
   EXPECT_TRUE(game.moneyHistory.empty());
 }
+
+// A minigame's own multiplier fails like Multiplier when it is no number.
+INSTANTIATE_TEST_SUITE_P(Settings, BadMultiplier,
+                         ::testing::Values("Multiplier=lots\n",
+                                           "Multiplier=2\nPokerMultiplier=abc\n"));
 
 struct AffordabilityCase {
   const char* multiplier;
