@@ -40,10 +40,10 @@ const Regression kRegressions[] = {
      "004d756c7469706c6965723d74656e0a0001061027000000010303000102060cfeffff0f11000b0300000204"
      "010f0b0007"},
     {"LeavesTheTableBeforeTheBuyIn",
-     "a player who sits at poker and leaves before any money changes kept the tracker in "
+     "a player who sat at poker and left before any money changed kept the tracker in "
      "AwaitingBuyIn until the money next changed: settings edits were not read, and the next "
-     "game, at any table, was measured from the old balance with poker's multiplier; the tracker "
-     "must be back in Idle",
+     "game, at any table, was measured from the old balance with poker's multiplier; the "
+     "tracker is now back in Idle on that pass",
      // an empty Quillmore.ini; 2 frames; poker; 6 frames; the end; the notification; 6 frames
      // (found by the fuzzer, minimised)
      "0000000103010005030004010005"},
