@@ -15,67 +15,12 @@
 #include "config/log.h"
 #include "config/settings.h"
 #include "core/working_folder.h"
+#include "settings_model.h"
 
 namespace {
 
-// The file's rules, written out independently of the parser: lines end at LF, a CR before the
-// LF is dropped, empty lines and lines starting with / ; [ or \ are skipped, a line splits at
-// every '=' with a trailing '=' dropped, and only two-part lines count, the last one winning.
-struct Model {
-  std::map<std::string, std::string> store;
-  std::set<std::string> otherNames;  // first parts of lines that did not count
-};
-
-Model Expected(std::string_view text) {
-  Model model;
-  for (const auto& [name, value] : quillmore::DefaultSettings()) model.store[name] = value;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool terminated = end != std::string_view::npos;
-    if (!terminated) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (terminated && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || std::string_view("/;[\\").find(line.front()) != std::string_view::npos) {
-      continue;
-    }
-    std::string_view body = line;
-    if (body.back() == '=') body.remove_suffix(1);
-    const std::size_t equals = body.find('=');
-    const std::string first(body.substr(0, equals));
-    if (equals != std::string_view::npos && body.find('=', equals + 1) == std::string_view::npos) {
-      model.store[first] = std::string(body.substr(equals + 1));
-    } else {
-      model.otherNames.insert(first);
-    }
-  }
-  return model;
-}
-
-enum class Reading { Number, Invalid, OutOfRange };
-
-// Base-10 conversion as the C library does it: white space, a sign, digits, anything after.
-Reading ExpectedNumber(const std::string& text, std::int64_t& number) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const std::size_t digits = i;
-  number = 0;
-  bool huge = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    number = number * 10 + (text[i] - '0');
-    if (number > (std::int64_t{1} << 32)) {
-      huge = true;
-      number = std::int64_t{1} << 32;
-    }
-  }
-  if (i == digits) return Reading::Invalid;
-  if (negative) number = -number;
-  if (huge || number < INT32_MIN || number > INT32_MAX) return Reading::OutOfRange;
-  return Reading::Number;
-}
+using fuzz_model::ExpectedNumber;
+using fuzz_model::Reading;
 
 void Check(bool condition, const char* what, const std::string& name) {
   if (condition) return;
@@ -130,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quillmore::ResetLog();  // the malformed-line reports would otherwise pile up
   quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings());
 
-  const Model model = Expected(text);
+  const fuzz_model::SettingsModel model =
+      fuzz_model::ExpectedSettings(text, quillmore::DefaultSettings());
   for (const auto& [name, value] : model.store) CheckSetting(name, value);
   for (const std::string& name : model.otherNames) {
     if (model.store.count(name) == 0)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Every test: the native build under AddressSanitizer and UndefinedBehaviorSanitizer, the real
 # Quillmore.asi under Wine, the key-table race test, the million-frame soak, the instruction
-# budget of an idle pass and a bounded fuzzing run of the settings file. Every stage runs, even
-# after one fails; the last line counts the stages that passed and failed. A test that reports
-# itself skipped fails the native tests here: the builds above must give every test what it
-# needs.
+# budget of an idle pass and bounded fuzzing runs of the settings file and of whole games.
+# Every stage runs, even after one fails; the last line counts the stages that passed and
+# failed. A test that reports itself skipped fails the native tests here: the builds above must
+# give every test what it needs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh || exit 1
@@ -50,7 +50,10 @@ stage "race test" bash scripts/tsan-keys.sh
 stage "soak build" build soak
 stage "soak test" ctest --preset soak
 stage "idle-pass instructions" bash scripts/callgrind-idle-pass.sh
-stage "settings fuzzing" bash scripts/fuzz-settings.sh "${QUILLMORE_FUZZ_SECONDS:-60}"
+# The settings fuzzer and the game fuzzer share one fuzzing budget.
+fuzz_seconds=${QUILLMORE_FUZZ_SECONDS:-60}
+stage "settings fuzzing" bash scripts/fuzz-settings.sh $((fuzz_seconds / 2))
+stage "game fuzzing" bash scripts/fuzz-game.sh $((fuzz_seconds - fuzz_seconds / 2))
 
 echo
 echo "passed: ${passed[*]:-none}"

@@ -1,8 +1,8 @@
 // A million frames of random play with a fixed seed: games of all four minigames start and end,
-// money moves between and during them, the game's money notification comes in time, late or
-// never, the developer tools are on for half of the run, and keys are pressed throughout.
-// Every payout must be exact, every game must leave the tracker in Idle, and the process must
-// not grow.
+// money moves between and during them, some players hold nearly the largest balance, the game's
+// money notification comes in time, late or never, the developer tools are on for half of the
+// run, and keys are pressed throughout. Every payout must be exact, every game must leave the
+// tracker in Idle, and the process must not grow.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "devtools/switch.h"
@@ -37,6 +38,12 @@ constexpr int kLateFrames = 200;
 // Longer than the propset load wait of 2000 ms, for a Z press to be over.
 constexpr int kPropsetWaitFrames = 70;
 constexpr int kSettleFrames = 400;
+// Some games start this close to the largest balance, so that the multiplied gain must stop
+// there.
+constexpr std::int32_t kLargestBalance = std::numeric_limits<std::int32_t>::max();
+constexpr int kNearLargestHeadroom = 500'000;
+constexpr double kNearLargestChance = 0.05;
+constexpr int kNearLargestBuyIn = 200'000;
 
 constexpr std::uint32_t kF1 = 112;
 constexpr std::uint32_t kF2 = 113;
@@ -60,6 +67,8 @@ struct Tally {
   int games = 0;
   int paid = 0;
   int cappedLosses = 0;
+  int cappedGains = 0;
+  int nearLargest = 0;
   int skipped = 0;
   int late = 0;
   int missing = 0;
@@ -76,6 +85,9 @@ class Soak : public PluginTest {
   }
 
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  std::int64_t Between64(std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random_);
+  }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
   // One frame. Money the plug-in moved is added up for the game under way.
@@ -115,8 +127,11 @@ class Soak : public PluginTest {
     } else if (quillmore::IsDebugToolsOn()) {
       sim.PressKey(kF2);
     }
-    // A player who lost everything earns some money before the next game.
+    // A player who lost everything earns some money before the next game; one who came near
+    // the largest balance spends most of it.
     if (game.money < 1000) game.money += Between(1000, 20000);
+    if (nearLargest_) game.money = Between(100'000, 1'000'000);
+    nearLargest_ = false;
     int frames = Between(2, 40);
     if (quillmore::IsDebugToolsOn()) {
       if (Chance(0.2)) sim.PressKey(kF1);
@@ -136,12 +151,17 @@ class Soak : public PluginTest {
       if (Chance(0.3)) {
         // Poor players now and then, so that losses can exceed what they hold.
         game.money = Chance(0.2) ? Between(1000, 20000)
-                                 : std::max(1000, game.money + Between(-20000, 20000));
+                                 : Purse(std::max<std::int64_t>(
+                                       1000, std::int64_t{game.money} + Between(-20000, 20000)));
       }
       if (Chance(0.05)) PressHarmlessKey();
       if (!Frame()) return false;
     }
     game.targetedEntity = 0;
+    if (Chance(kNearLargestChance)) {
+      nearLargest_ = true;
+      game.money = kLargestBalance - Between(0, kNearLargestHeadroom);
+    }
     return Frame();  // the last idle pass before the game reads the balance without a change
   }
 
@@ -160,6 +180,7 @@ class Soak : public PluginTest {
     moved_ = 0;
     moves_ = 0;
     const std::int32_t before = game.money;
+    if (nearLargest_) ++tally_.nearLargest;
     game.runningMinigame = sim::NameHash(kMinigames[Between(0, 3)]);
     if (!Frames(1 + Between(0, 8))) return false;
 
@@ -175,17 +196,21 @@ class Soak : public PluginTest {
     }
 
     const std::int32_t affordable = before / static_cast<std::int32_t>(kMultiplier);
-    const std::int32_t buyIn =
-        Chance(0.15) ? Between(affordable + 1, before) : Between(1, std::max(1, affordable));
+    const std::int32_t buyIn = nearLargest_   ? Between(1, kNearLargestBuyIn)
+                               : Chance(0.15) ? Between(affordable + 1, before)
+                                              : Between(1, std::max(1, affordable));
     const bool skipped = kMultiplier * buyIn > before;
     game.money -= buyIn;
     for (int hand = Between(0, 12); hand > 0; --hand) {
       if (Chance(0.1)) PressHarmlessKey();
       if (!Frames(Between(1, 10))) return false;
-      game.money = std::max(0, game.money + Between(-game.money / 3, std::max(1, game.money / 4)));
+      game.money =
+          Purse(std::int64_t{game.money} + Between(-game.money / 3, std::max(1, game.money / 4)));
     }
     if (!Frames(Between(1, 10))) return false;
-    game.money += Chance(0.5) ? Between(0, 3 * buyIn) : 0;  // the pot, or nothing
+    // The pot, or nothing.
+    game.money =
+        Purse(std::int64_t{game.money} + (Chance(0.5) ? Between64(0, 3 * std::int64_t{buyIn}) : 0));
     game.runningMinigame = 0;
     const std::int32_t atEnd = game.money;
     const std::int64_t result = std::int64_t{atEnd} - before;
@@ -211,9 +236,13 @@ class Soak : public PluginTest {
     } else if (notification == Notification::InTime) {
       ++tally_.paid;
       expected = (kMultiplier - 1) * result;
+      // A loss stops at what the player has, a gain at the largest balance.
       if (-expected > atEnd) {
         ++tally_.cappedLosses;
         expected = -std::int64_t{atEnd};
+      } else if (expected > kLargestBalance - std::int64_t{atEnd}) {
+        ++tally_.cappedGains;
+        expected = kLargestBalance - std::int64_t{atEnd};
       }
     } else {
       ++(notification == Notification::Late ? tally_.late : tally_.missing);
@@ -227,10 +256,16 @@ class Soak : public PluginTest {
     return true;
   }
 
+  // The game's purse holds 0 to the largest balance.
+  static std::int32_t Purse(std::int64_t cents) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(cents, 0, kLargestBalance));
+  }
+
   std::mt19937_64 random_{20240611};
   std::int64_t moved_ = 0;
   int moves_ = 0;
   std::int64_t residentAtSample_ = 0;
+  bool nearLargest_ = false;  // this game starts near the largest balance
   Tally tally_;
 };
 
@@ -244,19 +279,20 @@ TEST_F(Soak, MillionFramesKeepTheLedgerExactAndTheMemoryFlat) {
   const std::int64_t growth = ResidentBytes() - residentAtSample_;
 
   std::printf(
-      "%llu frames, %d games: %d paid (%d losses capped), %d skipped, %d with a late and %d "
-      "without a notification, %d left before the buy-in; tools on for %llu frames; resident "
-      "memory grew by %lld bytes after frame %llu\n",
+      "%llu frames, %d games: %d paid (%d losses capped, %d gains capped), %d near the largest "
+      "balance, %d skipped, %d with a late and %d without a notification, %d left before the "
+      "buy-in; tools on for %llu frames; resident memory grew by %lld bytes after frame %llu\n",
       static_cast<unsigned long long>(game.frame), tally_.games, tally_.paid, tally_.cappedLosses,
-      tally_.skipped, tally_.late, tally_.missing, tally_.leftBeforeBuyIn,
-      static_cast<unsigned long long>(tally_.toolsOnFrames), static_cast<long long>(growth),
-      static_cast<unsigned long long>(kMemorySampleFrame));
+      tally_.cappedGains, tally_.nearLargest, tally_.skipped, tally_.late, tally_.missing,
+      tally_.leftBeforeBuyIn, static_cast<unsigned long long>(tally_.toolsOnFrames),
+      static_cast<long long>(growth), static_cast<unsigned long long>(kMemorySampleFrame));
   EXPECT_EQ(tally_.wrongPayouts, 0);
   EXPECT_EQ(tally_.notIdle, 0);
   EXPECT_LT(growth, kAllowedGrowth);
   // Every road was taken, and the tools were on for half of the run.
   EXPECT_GT(tally_.paid, 0);
   EXPECT_GT(tally_.cappedLosses, 0);
+  EXPECT_GT(tally_.cappedGains, 0);
   EXPECT_GT(tally_.skipped, 0);
   EXPECT_GT(tally_.late, 0);
   EXPECT_GT(tally_.missing, 0);

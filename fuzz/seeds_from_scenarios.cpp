@@ -1,0 +1,82 @@
+// Turns scenarios into inputs of the game fuzzer, so that it starts from real games:
+//   quillmore_fuzz_seeds OUTPUT_FOLDER SCENARIO.toml...
+// Each scenario becomes OUTPUT_FOLDER/<name>: its settings file, then its changes frame by
+// frame. A character's position and heading have no command of their own and are left out.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/scenario.h"
+#include "core/game.h"
+#include "game/encode.h"
+
+namespace {
+
+void Write(const sim::app::StateChange& change, game_fuzz::InputWriter& out, std::int32_t& target,
+           std::int32_t& seated) {
+  if (change.reloadSession) out.ReloadSession();
+  if (change.frameMs) out.FrameMs(*change.frameMs);
+  if (change.minigame) out.Minigame(static_cast<int>(*change.minigame));
+  if (change.money) out.SetMoney(*change.money);
+  if (change.moneyChange) out.ChangeMoney(*change.moneyChange);
+  if (change.notification) out.Notification(*change.notification);
+  for (const sim::app::QueuedEvent& event : change.events) {
+    const bool robbed = event.type == sim::NameHash("EVENT_PLAYER_ROBBED_PED");
+    out.Event(robbed ? 0 : event.type, event.data);
+  }
+  if (change.weapon) {
+    out.Weapon(*change.weapon == sim::NameHash("WEAPON_UNARMED") ? 0 : *change.weapon);
+  }
+  if (change.target || change.seated) {
+    target = change.target.value_or(target);
+    seated = change.seated.value_or(seated);
+    out.Target(target, seated);
+  }
+  if (change.propsetLoadFrames) out.PropsetLoad(*change.propsetLoadFrames);
+  for (const sim::app::KeyAction& key : change.keys) {
+    out.Key(static_cast<std::uint8_t>(key.code), static_cast<int>(key.motion));
+  }
+}
+
+std::string Encode(const sim::app::Scenario& scenario) {
+  game_fuzz::InputWriter out(scenario.ini, false);
+  std::int32_t target = 0;
+  std::int32_t seated = 0;
+  Write(scenario.start, out, target, seated);
+  auto next = scenario.changes.begin();
+  int idle = 0;
+  for (int frame = 1; frame <= scenario.frames; ++frame) {
+    if (next != scenario.changes.end() && next->frame == frame) {
+      out.RunFrames(idle);
+      idle = 0;
+    }
+    for (; next != scenario.changes.end() && next->frame == frame; ++next) {
+      Write(*next, out, target, seated);
+    }
+    ++idle;
+  }
+  out.RunFrames(idle);
+  return out.bytes();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: quillmore_fuzz_seeds OUTPUT_FOLDER SCENARIO.toml...\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  for (int i = 2; i < argc; ++i) {
+    try {
+      const std::filesystem::path file = argv[i];
+      std::ofstream(folder / file.stem(), std::ios::binary) << Encode(sim::app::LoadScenario(file));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quillmore_fuzz_seeds: %s: %s\n", argv[i], e.what());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,105 @@
+// Inputs of the game fuzzer that once broke an invariant, replayed through the same decoder,
+// game and checks as the fuzzer (fuzz/game/). Each must now play through with every invariant
+// holding. Each row runs in a process of its own (ctest), as the plug-in needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "../../fuzz/game/input.h"
+#include "../../fuzz/game/run.h"
+
+namespace {
+
+struct Regression {
+  const char* name;
+  const char* what;   // the fault, and the sound behaviour the input now shows
+  const char* bytes;  // the input, in hexadecimal
+};
+
+const Regression kRegressions[] = {
+    {"MultiplierBelowZero",
+     "Multiplier=-3 turned a $5.00 poker win into a $20.00 loss; the game is now skipped and "
+     "nothing moves",
+     // Multiplier=-3; money 10000; poker; buy-in -500; pot +1000; the end; the notification
+     "004d756c7469706c6965723d2d330a0001061027000000010301000102060cfeffff00040206e80300000002"
+     "0300000204010002"},
+    {"GainNearTheLargestBalance",
+     "a tenfold blackjack win of $1,000,000 from $20,000,000 wrapped the balance negative; the "
+     "add now stops at 2147483647 cents",
+     // Multiplier=10; money 2000000000; blackjack; buy-in -500; pot +100000000; the end; the
+     // notification
+     "004d756c7469706c6965723d31300a0001060094357700010302000102060cfeffff0004020600e1f5050002"
+     "0300000204010002"},
+    {"MultiplierNoNumberDuringAGame",
+     "Multiplier=ten fails the buy-in on every pass for 300 frames: each pass reports it within "
+     "the log bound, nothing is paid and the tracker settles once the game ends",
+     // Multiplier=ten; money 10000; dominoes; buy-in -500; 300 frames; the end; the
+     // notification; 200 frames
+     "004d756c7469706c6965723d74656e0a0001061027000000010303000102060cfeffff0f11000b0300000204"
+     "010f0b0007"},
+    {"LeavesTheTableBeforeTheBuyIn",
+     "a player who sat at poker and left before any money changed kept the tracker in "
+     "AwaitingBuyIn until the money next changed: settings edits were not read, and the next "
+     "game, at any table, was measured from the old balance with poker's multiplier; the "
+     "tracker is now back in Idle on that pass",
+     // an empty Quillmore.ini; 2 frames; poker; 6 frames; the end; the notification; 6 frames
+     // (found by the fuzzer, minimised)
+     "0000000103010005030004010005"},
+};
+
+// ctest names each row by this.
+void PrintTo(const Regression& row, std::ostream* out) {
+  *out << row.name;
+}
+
+std::string FromHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+class FuzzRegression : public ::testing::TestWithParam<Regression> {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("quillmore-fuzz-regression-" + std::string(GetParam().name) + "-" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
+};
+
+TEST_P(FuzzRegression, EveryInvariantHolds) {
+  const game_fuzz::GameInput input = game_fuzz::DecodeGameInput(FromHex(GetParam().bytes));
+  game_fuzz::GameRun run;
+  EXPECT_EQ(run.Play(input), "") << GetParam().what;
+  std::uint64_t frames = 0;
+  for (const game_fuzz::Command& command : input.commands) {
+    if (command.op == game_fuzz::Op::RunFrames || command.op == game_fuzz::Op::RunLongFrames) {
+      frames += static_cast<std::uint64_t>(command.value);
+    }
+  }
+  EXPECT_EQ(run.frames(), frames) << "the input was not played to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FuzzRegression, ::testing::ValuesIn(kRegressions),
+                         [](const ::testing::TestParamInfo<Regression>& row) {
+                           return std::string(row.param.name);
+                         });
+
+}  // namespace
