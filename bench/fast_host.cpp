@@ -90,6 +90,7 @@ std::uint64_t* nativeCall() {
       break;
     case n::kGameTimer:
       ReturnInt(TheGame.gameTimer);
+      TheGame.gameTimer += TheGame.timerStep;
       break;
     case n::kNameHash:
       bench::ResultArea[0] = bench::CachedNameHash(bench::TextArg(0));

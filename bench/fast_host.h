@@ -8,7 +8,11 @@ namespace bench {
 
 struct FastGame {
   std::int32_t playerCharacter = 0x1F01;
-  std::int32_t gameTimer = 100000;  // frozen: a tracker waiting on it never times out
+  std::int32_t gameTimer = 100000;
+  // Added after each read. 0 freezes the timer, so a tracker waiting on it never times out;
+  // in Idle the pass reads it once, for the settings file's look, so a frame's worth makes
+  // that look happen as often as in the game.
+  std::int32_t timerStep = 0;
   std::uint32_t tickCount = 1000000;
   std::int32_t money = 100000;
   std::uint64_t runningMinigame = 0;

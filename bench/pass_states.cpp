@@ -24,16 +24,6 @@ void PressF2() {
   quillmore::RecordKeyEvent(quillmore::kKeyF2, 1, 0, 0, 0, 1, 1);
 }
 
-// The tools' switch outlives a start-up, as it does in the game; only F2 under DevTools=1 flips
-// it.
-void SwitchTools(bool on) {
-  if (quillmore::IsDebugToolsOn() == on) return;
-  WriteIni(true);
-  quillmore::RunStartup();
-  PressF2();
-  quillmore::RunScriptPass();
-}
-
 void Passes(int count) {
   for (int i = 0; i < count; ++i) quillmore::RunScriptPass();
 }
@@ -41,15 +31,15 @@ void Passes(int count) {
 }  // namespace
 
 bool EnterState(StakesState state, bool devTools) {
-  SwitchTools(devTools);
-  if (quillmore::IsDebugToolsOn() != devTools) return false;
   WriteIni(devTools);
   FastGame& game = Game();
   game = FastGame{};
   // Skipped needs a player who cannot afford ten times the buy-in.
   if (state == StakesState::Skipped) game.money = 1000;
-  quillmore::RunStartup();
+  quillmore::RunStartup();  // every start begins with the tools off
+  if (devTools) PressF2();
   Passes(1);  // an Idle pass without a minigame: the balance before a game is known
+  if (quillmore::IsDebugToolsOn() != devTools) return false;
   const std::uint64_t poker = FastNameHash("MINIGAMEPOKER");
   switch (state) {
     case StakesState::Idle:
@@ -76,6 +66,7 @@ bool EnterState(StakesState state, bool devTools) {
       Passes(2);  // the second pass hands the queued not-enough-money text to the game
       break;
   }
+  if (state == StakesState::Idle) game.timerStep = 33;
   if (state != StakesState::Finished) {
     // Long enough for every per-pass buffer (the help-text ring among them) to reach its size.
     Passes(200);
@@ -84,7 +75,7 @@ bool EnterState(StakesState state, bool devTools) {
 }
 
 StakesState TrackerState() {
-  return static_cast<const quillmore::QuillmoreMainLoop*>(quillmore::StakesTracker())->state();
+  return quillmore::StakesTracker()->state();
 }
 
 const char* StateName(StakesState state) {

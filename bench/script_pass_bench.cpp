@@ -31,11 +31,12 @@ void ScriptPass(benchmark::State& run, StakesState state, bool devTools) {
   if (bench::TrackerState() != state) run.SkipWithError("the passes left the state");
   run.counters["allocs/pass"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
   run.counters["files/pass"] = benchmark::Counter(files, benchmark::Counter::kAvgIterations);
-  // With the tools off, as players run the plug-in, no pass in a state that the tracker can
-  // dwell in may allocate or open a file.
-  if (!devTools && (allocations > 0 || files > 0)) {
+  // No pass in a state that the tracker can dwell in may allocate or open a file, with the
+  // tools off as players run the plug-in, or on.
+  if (allocations > 0 || files > 0) {
     QuietFailures.push_back(std::string(bench::StateName(state)) +
-                            " with the tools off: " + std::to_string(allocations) +
+                            (devTools ? " with the tools on: " : " with the tools off: ") +
+                            std::to_string(allocations) +
                             " allocations, " + std::to_string(files) + " files opened");
   }
 }

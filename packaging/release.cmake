@@ -8,6 +8,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/Quillmore.ini ${QUILLMORE_RELEASE_STAGI
                @ONLY NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${QUILLMORE_RELEASE_STAGING}/README.txt
                @ONLY NEWLINE_STYLE CRLF)
+# What changed and why, for players deciding whether to update.
+configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${QUILLMORE_RELEASE_STAGING}/CHANGELOG.txt
+               @ONLY NEWLINE_STYLE CRLF)
 
 add_custom_command(
   OUTPUT ${QUILLMORE_RELEASE_ZIP}
@@ -15,9 +18,9 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_SOURCE_DIR}/dist
   COMMAND ${CMAKE_COMMAND} -E rm -f ${QUILLMORE_RELEASE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${QUILLMORE_RELEASE_ZIP} --format=zip
-          Quillmore.asi Quillmore.ini README.txt
+          Quillmore.asi Quillmore.ini README.txt CHANGELOG.txt
   WORKING_DIRECTORY ${QUILLMORE_RELEASE_STAGING}
   DEPENDS Quillmore ${QUILLMORE_RELEASE_STAGING}/Quillmore.ini
-          ${QUILLMORE_RELEASE_STAGING}/README.txt
+          ${QUILLMORE_RELEASE_STAGING}/README.txt ${QUILLMORE_RELEASE_STAGING}/CHANGELOG.txt
   COMMENT "Packing dist/Quillmore-${PROJECT_VERSION}.zip")
 add_custom_target(release DEPENDS ${QUILLMORE_RELEASE_ZIP})

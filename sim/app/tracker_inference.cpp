@@ -32,6 +32,8 @@ const char* StateOfLogLine(std::string_view line) {
   if (StartsWith(line, "minigame started. buy in: $")) return "InProgress";
   if (StartsWith(line, "the scaled buy-in is $") && Contains(line, "skipping this game..."))
     return "Skipped";
+  if (StartsWith(line, "the multiplier is below 0 (") && Contains(line, "skipping this game..."))
+    return "Skipped";
   if (StartsWith(line, "minigame ended before its buy in")) return "Idle";
   if (StartsWith(line, "mini game finished.")) return "AwaitingNotification";
   if (StartsWith(line, "added to player's balance: $")) return "Idle";

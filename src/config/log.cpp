@@ -43,11 +43,13 @@ void AppendLine(const std::string& line) {
 
 }  // namespace
 
-void ResetLog() {
+bool ResetLog() {
   LogStream.clear();
   LogStream.open(kLogFileName, std::ios::out | std::ios::trunc);
+  const bool opened = LogStream.is_open();
   LogStream.close();
   LogStream.clear();
+  return opened;
 }
 
 void WriteLogLine(const char* message) {

@@ -6,7 +6,8 @@
 
 namespace quillmore {
 
-void ResetLog();
+// False when the log cannot be opened (a protected folder, a program holding the file).
+bool ResetLog();
 void WriteLogLine(const char* message);
 void WriteLogLine(std::string&& message);
 

@@ -1,52 +1,27 @@
 #include "config/settings.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
-#include <limits>
-#include <stdexcept>
 
+#include "config/file_stamp.h"
 #include "config/log.h"
+#include "config/setting_number.h"
+#include "config/setting_values.h"
+#include "config/settings_report.h"
 
 namespace quillmore {
 namespace {
 
 SettingsMap SettingsStore;
+std::vector<std::string> FileNames;
+std::string LoadedFileName;
+FileStamp LoadedStamp;
 
 bool IsCommentStart(unsigned char first) {
   return first == '/' || first == ';' || first == '[' || first == '\\';
 }
 
-// Base-10 conversion as strtol does it, with the messages players see in the log.
-std::int32_t ToInt32(const std::string& text) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long long value = std::strtoll(begin, &end, 10);
-  if (end == begin) throw std::invalid_argument("invalid stoi argument");
-  if (errno == ERANGE || value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max()) {
-    throw std::out_of_range("stoi argument out of range");
-  }
-  return static_cast<std::int32_t>(value);
-}
-
-}  // namespace
-
-const SettingsMap& DefaultSettings() {
-  static const SettingsMap defaults{
-      {"DevTools", "0"}, {"Enabled", "1"}, {"Multiplier", "10.0"}, {"ShowHelpMessages", "1"}};
-  return defaults;
-}
-
-void LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
-  SettingsStore = defaults;
-  std::ifstream file(fileName);
-  if (!file.is_open()) {
-    WriteLogLine("Unable to load from data file, please make sure it exists.");
-    return;
-  }
-  WriteLogLine(std::string("loading settings file: ") + fileName);
+void ReadLines(std::ifstream& file) {
   std::string line;
   while (std::getline(file, line)) {
 #ifndef _WIN32
@@ -55,8 +30,37 @@ void LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
 #endif
     ParseSettingsLine(line);
   }
+}
+
+}  // namespace
+
+const SettingsMap& DefaultSettings() {
+  static const SettingsMap defaults{{"AnnounceStakes", "0"},
+                                    {"DevTools", "0"},
+                                    {"Enabled", "1"},
+                                    {"Multiplier", "10.0"},
+                                    {"ShowHelpMessages", "1"}};
+  return defaults;
+}
+
+void LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
+  SettingsStore = defaults;
+  FileNames.clear();
+  LoadedFileName = fileName;
+  // Taken before the file is read: an edit made while it is read shows as a change later.
+  LoadedStamp = StampFile(fileName);
+  std::ifstream file(fileName);
+  if (!file.is_open()) {
+    WriteLogLine("Unable to load from data file, please make sure it exists.");
+    RefreshSettingValues();
+    return;
+  }
+  WriteLogLine(std::string("loading settings file: ") + fileName);
+  ReadLines(file);
   file.close();
   WriteLogLine("settings file loaded");
+  RefreshSettingValues();
+  ReportSettingsMistakes();
 }
 
 void ParseSettingsLine(const std::string& line) {
@@ -64,6 +68,9 @@ void ParseSettingsLine(const std::string& line) {
   if (IsCommentStart(static_cast<unsigned char>(line.front()))) return;
   std::vector<std::string> parts = SplitText(line, '=');
   if (parts.size() == 2) {
+    if (std::find(FileNames.begin(), FileNames.end(), parts[0]) == FileNames.end()) {
+      FileNames.push_back(parts[0]);
+    }
     SettingsStore.insert_or_assign(std::move(parts[0]), std::move(parts[1]));
     return;
   }
@@ -87,22 +94,34 @@ std::vector<std::string> SplitText(std::string_view text, char separator) {
   return parts;
 }
 
+const std::vector<std::string>& NamesInFile() {
+  return FileNames;
+}
+
+bool SettingsFileChanged() {
+  return StampFile(LoadedFileName.c_str()) != LoadedStamp;
+}
+
+bool HasSetting(std::string_view name) {
+  return SettingsStore.find(name) != SettingsStore.end();
+}
+
 std::string GetSettingText(std::string_view name) {
   const auto found = SettingsStore.find(name);
   return found == SettingsStore.end() ? std::string() : found->second;
 }
 
 bool GetSettingFlag(std::string_view name) {
-  const std::string text = GetSettingText(name);
-  if (text.empty()) return false;
-  const std::int32_t value = ToInt32(text);
+  const std::int32_t value = GetSettingInt(name);
   return value != 0 && value != -1;
 }
 
 std::int32_t GetSettingInt(std::string_view name) {
   const std::string text = GetSettingText(name);
   if (text.empty()) return -1;
-  return ToInt32(text);
+  const SettingNumber number = ParseSettingNumber(text);
+  if (number.failure != NumberFailure::None) ThrowNumberFailure(number.failure);
+  return number.value;
 }
 
 }  // namespace quillmore

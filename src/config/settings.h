@@ -1,4 +1,5 @@
-// Settings: built-in defaults overlaid once per start with Quillmore.ini, then only read.
+// Settings: built-in defaults overlaid with Quillmore.ini at each start, and again whenever the
+// file changes between games; in between, only read.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +10,27 @@
 
 namespace quillmore {
 
+// In the game's working folder, beside the plug-in.
+inline constexpr const char* kSettingsFileName = "Quillmore.ini";
+
 using SettingsMap = std::map<std::string, std::string, std::less<>>;
 
 const SettingsMap& DefaultSettings();
 
+// Rebuilds the store from the defaults and the file, logs the reading and any mistakes in the
+// file, and converts the known settings (config/setting_values.h).
 void LoadSettingsFile(const char* fileName, const SettingsMap& defaults);
 void ParseSettingsLine(const std::string& line);
 std::vector<std::string> SplitText(std::string_view text, char separator);
 
+// Every name the last reading stored from the file, once each, in the order the file has them.
+const std::vector<std::string>& NamesInFile();
+
+// True when the file last read is no longer as it was then: another last-write time or size,
+// or it appeared or disappeared. One metadata query; opens and allocates nothing.
+bool SettingsFileChanged();
+
+bool HasSetting(std::string_view name);
 // The empty text when the setting is missing.
 std::string GetSettingText(std::string_view name);
 // False when empty or missing; otherwise true unless the whole number is 0 or -1.

@@ -5,10 +5,10 @@
 
 #include "config/log.h"
 #include "devtools/propset.h"
+#include "host/name_hash.h"
 #include "host/natives.h"
 #include "shell/keys.h"
 #include "shell/player.h"
-#include "stakes/recognition.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 
@@ -27,7 +27,7 @@ void DiscardZPress() {
 }
 
 void HoldSwitchOn() {
-  Invoke(natives::kEntitySwitch, PlayerHandle, 1);
+  Invoke(natives::kEntitySwitch, PlayerHandle(), 1);
   const auto tied = Invoke<std::int32_t>(natives::kPlayerTiedEntity, PlayerId());
   Invoke(natives::kEntitySwitch, tied, 1);
 }
@@ -48,7 +48,7 @@ void ReportRobbedPeds() {
 void InspectTarget() {
   const std::uint32_t unarmed = GetNameHash("WEAPON_UNARMED");
   std::uint32_t weapon = 0;
-  Invoke(natives::kHeldWeapon, PlayerHandle, &weapon, 0, 0, 0);
+  Invoke(natives::kHeldWeapon, PlayerHandle(), &weapon, 0, 0, 0);
   std::int32_t entity = 0;
   if (weapon == unarmed) {
     if (Invoke<bool>(natives::kTargetUnarmed, PlayerId(), &entity)) {
@@ -61,7 +61,7 @@ void InspectTarget() {
 }
 
 void LogPosition() {
-  const auto position = Invoke<Vector3>(natives::kEntityPosition, PlayerHandle, 1, 0);
+  const auto position = Invoke<Vector3>(natives::kEntityPosition, PlayerHandle(), 1, 0);
   float height = 0.0f;
   Invoke(natives::kGroundHeight, position.x, position.y, position.z, &height, 0);
   WriteLogLine(FormatPosition(Vector3{position.x, position.y, height}));

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "config/log.h"
+#include "host/name_hash.h"
 #include "host/natives.h"
 #include "shell/game_timer.h"
 #include "shell/player.h"
-#include "stakes/recognition.h"
 
 namespace quillmore {
 namespace {
@@ -48,19 +48,23 @@ std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float 
   return instance;
 }
 
+void ForgetPlacedPropset() {
+  PlacedPropset = 0;
+}
+
 void TogglePropset() {
   if (PlacedPropset != 0) {
     Invoke(natives::kDeletePropset, PlacedPropset, 1, 1);
     PlacedPropset = 0;
     return;
   }
-  const auto direction = Invoke<Vector3>(natives::kEntityDirection, PlayerHandle);
-  const auto position = Invoke<Vector3>(natives::kEntityPosition, PlayerHandle, 1, 0);
+  const auto direction = Invoke<Vector3>(natives::kEntityDirection, PlayerHandle());
+  const auto position = Invoke<Vector3>(natives::kEntityPosition, PlayerHandle(), 1, 0);
   const Vector3 point{position.x + direction.x * kDistanceAhead,
                       position.y + direction.y * kDistanceAhead,
                       position.z + direction.z * kDistanceAhead};
   Invoke(natives::kPreparePlacement, point.x, point.y, point.z, 30.0f, 0x7FFFFFFF);
-  const float heading = Invoke<float>(natives::kEntityHeading, PlayerHandle) + kTurn;
+  const float heading = Invoke<float>(natives::kEntityHeading, PlayerHandle()) + kTurn;
   const std::uint32_t propset = GetNameHash(kTestPropset);
   PlacedPropset = PlacePropset(point, propset, heading);
   WriteLogLine(FormatPosition(point));

@@ -9,6 +9,8 @@
 namespace quillmore {
 
 void TogglePropset();
+// The instance belongs to a session the game has dropped; the next Z places a new one.
+void ForgetPlacedPropset();
 // Instance handle, or 0 when nothing was placed. May wait for the propset inside the pass.
 std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float heading);
 // x,y,z with six significant digits each, as a default-formatted stream writes them.

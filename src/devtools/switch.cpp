@@ -1,31 +1,28 @@
 #include "devtools/switch.h"
 
+#include "devtools/propset.h"
 #include "host/natives.h"
 #include "shell/player.h"
 #include "ui/feed.h"
 
 namespace quillmore {
-namespace {
-
-bool DebugToolsOn = false;
-
-}  // namespace
-
-bool IsDebugToolsOn() {
-  return DebugToolsOn;
-}
 
 void ToggleDebugTools() {
-  if (DebugToolsOn) {
+  if (IsDebugToolsOn()) {
     ShowMessage("Debug tools OFF");
-    Invoke(natives::kEntitySwitch, PlayerHandle, 0);
+    Invoke(natives::kEntitySwitch, PlayerHandle(), 0);
     Invoke(natives::kToolsOffCall, 5);
-    DebugToolsOn = false;
+    SetDebugToolsFlag(false);
   } else {
     ShowMessage("Debug tools ON");
-    Invoke(natives::kEntitySwitch, PlayerHandle, 1);
-    DebugToolsOn = true;
+    Invoke(natives::kEntitySwitch, PlayerHandle(), 1);
+    SetDebugToolsFlag(true);
   }
+}
+
+void ResetDebugTools() {
+  SetDebugToolsFlag(false);
+  ForgetPlacedPropset();
 }
 
 }  // namespace quillmore

@@ -3,11 +3,18 @@
 #include "host/natives.h"
 
 namespace quillmore {
+namespace {
 
-std::int32_t PlayerHandle = 0;
+std::int32_t Handle = 0;
+
+}  // namespace
+
+std::int32_t PlayerHandle() {
+  return Handle;
+}
 
 void RefreshPlayerHandle() {
-  PlayerHandle = Invoke<std::int32_t>(natives::kPlayerCharacter);
+  Handle = Invoke<std::int32_t>(natives::kPlayerCharacter);
 }
 
 }  // namespace quillmore

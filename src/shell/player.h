@@ -4,9 +4,11 @@
 
 namespace quillmore {
 
-// The player's character; refreshed by start-up and at the top of every pass. Script context only.
-extern std::int32_t PlayerHandle;
+// The player's character as last read from the game. Script context only.
+std::int32_t PlayerHandle();
 
+// Start-up and the top of every pass of the loop call it, so every later step of the pass
+// sees the current handle; nothing else writes the handle.
 void RefreshPlayerHandle();
 
 }  // namespace quillmore

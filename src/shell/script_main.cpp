@@ -4,12 +4,13 @@
 #include <string>
 
 #include "config/log.h"
-#include "config/settings.h"
+#include "config/setting_values.h"
 #include "devtools/debug_step.h"
 #include "devtools/switch.h"
 #include "host/host.h"
 #include "shell/keys.h"
 #include "shell/player.h"
+#include "shell/settings_reload.h"
 #include "shell/startup.h"
 #include "ui/feed.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* kStartupFailed =
     "Failed to initialize Quillmore.asi, please check the logs for more info.";
+constexpr const char* kNoLog =
+    "Quillmore cannot write Quillmore.log in the game folder, so it runs without a log.";
 
 // Called from inside a catch handler. Returns the "Fatal: ..." line of a standard exception,
 // already logged, or an empty text. Nothing escapes: an exception unwinding into the host
@@ -52,11 +55,15 @@ void ReportCaughtException() noexcept {
   }
 }
 
-void ShowStartupFailed() noexcept {
+void ShowMessageNoThrow(const char* text) noexcept {
   try {
-    ShowMessage(kStartupFailed);
+    ShowMessage(text);
   } catch (...) {
   }
+}
+
+void ShowStartupFailed() noexcept {
+  ShowMessageNoThrow(kStartupFailed);
 }
 
 // Start-up and the Enabled check; false when the loop must not run.
@@ -72,7 +79,7 @@ bool StartUp() noexcept {
     return false;
   }
   try {
-    return GetSettingFlag("Enabled");
+    return SettingFlag(Setting::Enabled);
   } catch (...) {
     // An Enabled value that is no number: report it and stay off rather than guess.
     LogCaughtException();
@@ -81,16 +88,28 @@ bool StartUp() noexcept {
   }
 }
 
+void RunGuardedSteps() {
+  RunDeferredDisplays();
+  QuillmoreMainLoop* tracker = StakesTracker();
+  if (tracker == nullptr) return;
+  // Never while a game is followed: its buy-in check and its payout use the same settings.
+  if (tracker->state() == StakesState::Idle) WatchSettingsFile();
+  tracker->Update();
+}
+
 void RunPassSteps() {
   RefreshPlayerHandle();
   try {
-    RunDeferredDisplays();
-    if (Executable* tracker = StakesTracker()) tracker->Update();
+    RunGuardedSteps();
   } catch (...) {
     ReportCaughtException();
   }
   if (IsDebugToolsOn()) RunDebugTools();
-  if (GetSettingFlag("DevTools") && IsKeyJustPressed(kKeyF2, true)) ToggleDebugTools();
+  // Read every pass because a reload can change it between games; it was converted when the
+  // file was read, so this is a look-up. A bad value is reported at its first read only.
+  if (SettingFlagFailingOnce(Setting::DevTools) && IsKeyJustPressed(kKeyF2, true)) {
+    ToggleDebugTools();
+  }
 }
 
 }  // namespace
@@ -106,6 +125,8 @@ void RunScriptPass() noexcept {
 
 void ScriptMain() {
   if (!StartUp()) return;
+  // The log is the first thing a bug report asks for: say once that there is none.
+  if (!LogWritableAtStartup()) ShowMessageNoThrow(kNoLog);
   for (;;) {
     RunScriptPass();
     scriptWait(0);

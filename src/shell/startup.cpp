@@ -1,18 +1,21 @@
 #include "shell/startup.h"
 
+#include <memory>
 #include <string>
 
 #include "config/log.h"
 #include "config/settings.h"
 #include "config/version.h"
+#include "devtools/switch.h"
 #include "shell/game_timer.h"
 #include "shell/player.h"
-#include "stakes/tracker.h"
+#include "shell/settings_reload.h"
 
 namespace quillmore {
 namespace {
 
-std::unique_ptr<Executable> Tracker;
+std::unique_ptr<QuillmoreMainLoop> Tracker;
+bool LogWritable = true;
 
 std::string Banner() {
   return std::string("Quillmore - ") + kVersion +
@@ -25,17 +28,23 @@ std::string Banner() {
 bool RunStartup() {
   const GameStopwatch startupTime;
   RefreshPlayerHandle();
-  ResetLog();
+  LogWritable = ResetLog();
   WriteLogLine(Banner());
-  LoadSettingsFile("Quillmore.ini", DefaultSettings());
+  ResetDebugTools();
+  LoadSettingsFile(kSettingsFileName, DefaultSettings());
+  StartSettingsWatch();
   // A reload replaces the previous run's tracker; the old one is released here.
   Tracker = std::make_unique<QuillmoreMainLoop>();
   WriteLogLine("initialization completed, took: " + std::to_string(startupTime.ElapsedMs()) + "ms");
   return true;
 }
 
-Executable* StakesTracker() {
+QuillmoreMainLoop* StakesTracker() {
   return Tracker.get();
+}
+
+bool LogWritableAtStartup() {
+  return LogWritable;
 }
 
 }  // namespace quillmore

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "shell/executable.h"
+#include "stakes/tracker.h"
 
 namespace quillmore {
 
@@ -10,7 +8,10 @@ namespace quillmore {
 // when the host starts the script anew after a session reload.
 bool RunStartup();
 
-// The one stakes tracker, created by start-up.
-Executable* StakesTracker();
+// The one stakes tracker, created by start-up; nullptr before it ran.
+QuillmoreMainLoop* StakesTracker();
+
+// False when start-up could not open Quillmore.log: the player is told once.
+bool LogWritableAtStartup();
 
 }  // namespace quillmore

@@ -14,10 +14,13 @@ Cents Saturate(std::int64_t value) {
 
 }  // namespace
 
+double MoneyDollars(Cents cents) {
+  return static_cast<double>(static_cast<float>(cents) * 0.01f);
+}
+
 std::string MoneyText(Cents cents) {
-  const float dollars = static_cast<float>(cents) * 0.01f;
   char text[64];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(dollars));
+  std::snprintf(text, sizeof text, "%f", MoneyDollars(cents));
   return text;
 }
 
@@ -27,6 +30,10 @@ Cents SaturatingMultiply(std::int32_t factor, Cents amount) {
 
 Cents SaturatingSubtract(Cents minuend, Cents subtrahend) {
   return Saturate(std::int64_t{minuend} - subtrahend);
+}
+
+Cents SaturatingAdd(Cents first, Cents second) {
+  return Saturate(std::int64_t{first} + second);
 }
 
 }  // namespace quillmore

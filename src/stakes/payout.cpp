@@ -4,9 +4,8 @@
 #include <array>
 
 #include "config/log.h"
-#include "config/settings.h"
+#include "host/name_hash.h"
 #include "host/natives.h"
-#include "stakes/recognition.h"
 
 namespace quillmore {
 namespace {
@@ -29,16 +28,17 @@ Cents GetPlayerMoney() {
   return Invoke<std::int32_t>(natives::kPlayerMoney);
 }
 
-void PayOutStakes(Cents delta) {
+void PayOutStakes(Cents delta, std::int32_t factor) {
   Invoke(natives::kRemoveNotification, 7, 1, 1);
   WriteLogLine("notification detected - overriding with a custom one with the updated sum");
-  const std::int32_t factor = GetSettingInt("Multiplier");
   const Cents multiplied = SaturatingMultiply(factor, delta);
   // Exactly the amount the notification implies: the player ends at the start plus what we show.
   const Cents extra = SaturatingSubtract(multiplied, delta);
-  ShowMoneyNotification(multiplied, 1000);
-  AddPlayerMoney(extra);
-  WriteLogLine("added to player's balance: $" + MoneyText(extra));
+  const Cents moved = extra == 0 ? 0 : MovableAmount(extra, GetPlayerMoney());
+  // When the move stops short, the notice shows what the player really got or lost.
+  ShowMoneyNotification(moved == extra ? multiplied : SaturatingAdd(delta, moved), 1000);
+  MovePlayerMoney(moved);
+  WriteLogLine("added to player's balance: $" + MoneyText(moved));
 }
 
 void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs) {
@@ -62,15 +62,19 @@ void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs) {
   Invoke(natives::kShowCashNotification, NotificationDisplay.data(), NotificationContent.data(), 1);
 }
 
-void AddPlayerMoney(Cents cents) {
+Cents MovableAmount(Cents extra, Cents money) {
+  const std::int64_t held = std::max(money, 0);
+  if (extra < 0) return static_cast<Cents>(-std::min<std::int64_t>(-std::int64_t{extra}, held));
+  // The game keeps the balance in 32 bits: a larger one would wrap negative.
+  return static_cast<Cents>(std::min<std::int64_t>(extra, INT32_MAX - std::int64_t{money}));
+}
+
+void MovePlayerMoney(Cents cents) {
   if (cents > 0) {
     const std::uint32_t reason = GetNameHash("ADD_REASON_DEFAULT");
     Invoke(natives::kAddMoney, cents, reason);
   } else if (cents < 0) {
-    const std::int64_t wanted = -std::int64_t{cents};
-    const Cents money = GetPlayerMoney();
-    const auto taken = static_cast<Cents>(std::clamp<std::int64_t>(wanted, 0, std::max(money, 0)));
-    Invoke(natives::kRemoveMoney, taken);
+    Invoke(natives::kRemoveMoney, -cents);
   }
 }
 

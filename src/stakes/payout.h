@@ -1,5 +1,5 @@
-// Settling a followed game: the game's money notification is replaced by ours for Multiplier x
-// the result, and the difference is paid to or taken from the player.
+// Settling a followed game: the game's money notification is replaced by ours for the
+// multiplied result, and the difference is paid to or taken from the player.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,13 @@
 namespace quillmore {
 
 Cents GetPlayerMoney();
-void PayOutStakes(Cents delta);
+// factor: the multiplier that held for the game at its buy-in.
+void PayOutStakes(Cents delta, std::int32_t factor);
 void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs);
-// Positive adds, negative takes (never more than the player has), zero does nothing.
-void AddPlayerMoney(Cents cents);
+// What of `extra` can move: a loss stops at the player's money, a gain at the largest balance
+// the game holds.
+Cents MovableAmount(Cents extra, Cents money);
+// Positive adds, negative takes, zero does nothing; the amount must be movable.
+void MovePlayerMoney(Cents cents);
 
 }  // namespace quillmore

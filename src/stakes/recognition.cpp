@@ -1,5 +1,6 @@
 #include "stakes/recognition.h"
 
+#include "host/name_hash.h"
 #include "host/natives.h"
 
 namespace quillmore {
@@ -19,10 +20,6 @@ constexpr KnownMinigame kKnownMinigames[] = {
 };
 
 }  // namespace
-
-std::uint32_t GetNameHash(const char* text) {
-  return Invoke<std::uint32_t>(natives::kNameHash, text);
-}
 
 MinigameId RecognizeMinigame() {
   for (const KnownMinigame& minigame : kKnownMinigames) {

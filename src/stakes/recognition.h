@@ -13,9 +13,6 @@ enum class MinigameId : std::int32_t {
   Dominoes = 4,
 };
 
-// The game's 32-bit hash of a name; one native call, so never while another call is assembled.
-std::uint32_t GetNameHash(const char* text);
-
 // Which of the four table minigames runs now; asks the game afresh for every name.
 MinigameId RecognizeMinigame();
 

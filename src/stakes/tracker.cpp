@@ -1,13 +1,13 @@
 #include "stakes/tracker.h"
 
+#include <cstdio>
 #include <string>
 
 #include "config/log.h"
-#include "config/settings.h"
-#include "devtools/switch.h"
+#include "config/setting_values.h"
 #include "host/natives.h"
+#include "shell/debug_flag.h"
 #include "stakes/payout.h"
-#include "stakes/recognition.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 
@@ -15,10 +15,14 @@ namespace quillmore {
 namespace {
 
 constexpr std::int32_t kNotificationTimeoutMs = 5000;
-constexpr std::int32_t kNotEnoughMoneyDisplayMs = 10000;
+constexpr std::int32_t kSkipHelpDisplayMs = 10000;
+constexpr std::int32_t kAnnouncementDisplayMs = 5000;
 constexpr const char* kNotEnoughMoneyText =
     "You do not have enough money to raise the stakes right now, so the original amounts will "
     "remain in place.";
+constexpr const char* kBelowZeroText =
+    "The stakes multiplier in Quillmore.ini is below 0, so the original amounts will remain in "
+    "place.";
 
 void StateText(const char* text) {
   if (IsDebugToolsOn()) ShowHelpText(text);
@@ -26,6 +30,13 @@ void StateText(const char* text) {
 
 std::string IdText(MinigameId id) {
   return std::to_string(static_cast<std::int32_t>(id));
+}
+
+void Announce(std::int32_t factor) {
+  if (!SettingFlagOrOff(Setting::AnnounceStakes)) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "Stakes raised x%d for this game.", static_cast<int>(factor));
+  ShowTimedHelp(text, kAnnouncementDisplayMs);
 }
 
 }  // namespace
@@ -52,20 +63,41 @@ void QuillmoreMainLoop::BackToIdle() {
   startMoneyKnown_ = false;
 }
 
+void QuillmoreMainLoop::Skip(const char* help, std::string&& logLine) {
+  if (SettingFlag(Setting::ShowHelpMessages)) ShowTimedHelp(help, kSkipHelpDisplayMs);
+  WriteLogLine(std::move(logLine));
+  state_ = StakesState::Skipped;
+}
+
 void QuillmoreMainLoop::StepIdle() {
+  // Enabled read off by a reload pauses the stakes; the balance before a game must then be
+  // seen afresh, so a game already running when they resume is left alone.
+  if (!SettingFlagOrOff(Setting::Enabled)) {
+    startMoneyKnown_ = false;
+    return;
+  }
   const MinigameId found = RecognizeMinigame();
   if (found == MinigameId::None) {
     startMoney_ = GetPlayerMoney();
     startMoneyKnown_ = true;
     return;
   }
+  StartGame(found);
+}
+
+// Kept out of StepIdle, which runs on every frame without a game: its text building would
+// otherwise make each of those passes save registers and a frame it does not use.
+[[gnu::noinline]] void QuillmoreMainLoop::StartGame(MinigameId found) {
   if (!startMoneyKnown_) {
     WriteLogLine("minigame is starting (" + IdText(found) +
                  ") but the player balance before it is unknown. leaving this game alone...");
     state_ = StakesState::Skipped;
     return;
   }
-  WriteLogLine("minigame is starting (" + IdText(RecognizeMinigame()) + "). player balance: $" +
+  // Asked again on purpose: the start line reports what the game answers now, and that is the
+  // minigame whose multiplier counts.
+  minigame_ = RecognizeMinigame();
+  WriteLogLine("minigame is starting (" + IdText(minigame_) + "). player balance: $" +
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
@@ -73,34 +105,45 @@ void QuillmoreMainLoop::StepIdle() {
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {
   const Cents money = GetPlayerMoney();
-  if (money == startMoney_) {
-    StateText("waiting for player buy in");
-    return;
-  }
+  if (money == startMoney_) StateText("waiting for player buy in");
+  // A player who stands up without betting ends the wait here: otherwise the tracker would
+  // wait for a buy-in that never comes, and the settings file would not be read again until
+  // some unrelated change of money.
   if (RecognizeMinigame() == MinigameId::None) {
     WriteLogLine("minigame ended before its buy in. back to idle");
     BackToIdle();
     return;
   }
+  if (money == startMoney_) return;
   buyIn_ = SaturatingSubtract(startMoney_, money);
-  const Cents scaledBuyIn = SaturatingMultiply(GetSettingInt("Multiplier"), buyIn_);
+  const GameMultiplier multiplier = MultiplierFor(minigame_);
+  const Cents scaledBuyIn = SaturatingMultiply(multiplier.factor, buyIn_);
   WriteLogLine("minigame started. buy in: $" + MoneyText(buyIn_));
-  if (scaledBuyIn > startMoney_) {
-    if (GetSettingFlag("ShowHelpMessages")) {
-      ShowTimedHelp(kNotEnoughMoneyText, kNotEnoughMoneyDisplayMs);
-    }
-    WriteLogLine("the scaled buy-in is $" + MoneyText(scaledBuyIn) + " but the player has only $" +
-                 MoneyText(startMoney_) + ". skipping this game...");
-    state_ = StakesState::Skipped;
-    return;
+  if (multiplier.setting != nullptr) {
+    WriteLogLine("multiplier for this game: " + std::to_string(multiplier.factor) + " (" +
+                 multiplier.setting + ")");
   }
+  if (multiplier.factor < 0) {
+    return Skip(kBelowZeroText, "the multiplier is below 0 (" + std::to_string(multiplier.factor) +
+                                    "). skipping this game...");
+  }
+  if (scaledBuyIn > startMoney_) {
+    return Skip(kNotEnoughMoneyText, "the scaled buy-in is $" + MoneyText(scaledBuyIn) +
+                                         " but the player has only $" + MoneyText(startMoney_) +
+                                         ". skipping this game...");
+  }
+  factor_ = multiplier.factor;
   state_ = StakesState::InProgress;
+  Announce(factor_);
 }
 
 void QuillmoreMainLoop::StepInProgress() {
   buyIn_ = SaturatingSubtract(startMoney_, GetPlayerMoney());
   if (IsDebugToolsOn()) {
-    ShowHelpText(("minigame in progress. buy in: $" + MoneyText(buyIn_)).c_str());
+    // Built in place: the line changes every frame and must not cost an allocation each time.
+    char text[96];
+    std::snprintf(text, sizeof text, "minigame in progress. buy in: $%f", MoneyDollars(buyIn_));
+    ShowHelpText(text);
   }
   if (RecognizeMinigame() == MinigameId::None) state_ = StakesState::Finished;
 }
@@ -117,7 +160,7 @@ void QuillmoreMainLoop::StepFinished() {
 void QuillmoreMainLoop::StepAwaitingNotification() {
   StateText("waiting for money notification...");
   if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
-    PayOutStakes(delta_);
+    PayOutStakes(delta_, factor_);
     BackToIdle();
     return;
   }

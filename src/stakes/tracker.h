@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/executable.h"
 #include "shell/game_timer.h"
+#include "stakes/game_multiplier.h"
 #include "stakes/money.h"
+#include "stakes/recognition.h"
 
 namespace quillmore {
 
@@ -19,7 +22,7 @@ enum class StakesState : std::int32_t {
   Skipped = -1,
 };
 
-class QuillmoreMainLoop : public Executable {
+class QuillmoreMainLoop final : public Executable {
  public:
   void Update() override;
 
@@ -27,24 +30,31 @@ class QuillmoreMainLoop : public Executable {
   Cents startMoney() const { return startMoney_; }
   Cents buyIn() const { return buyIn_; }
   Cents delta() const { return delta_; }
+  // The minigame of the game followed, and the multiplier that holds for it from its buy-in on.
+  MinigameId minigame() const { return minigame_; }
+  std::int32_t factor() const { return factor_; }
 
  private:
   void StepIdle();
+  void StartGame(MinigameId found);
   void StepAwaitingBuyIn();
   void StepInProgress();
   void StepFinished();
   void StepAwaitingNotification();
   void StepSkipped();
   void BackToIdle();
+  void Skip(const char* help, std::string&& logLine);
 
   StakesState state_ = StakesState::Idle;
   Cents startMoney_ = 0;
   Cents buyIn_ = 0;
   Cents delta_ = 0;
   GameStopwatch timer_;
+  MinigameId minigame_ = MinigameId::None;
+  std::int32_t factor_ = 0;
   // startMoney_ counts only when read on an Idle pass without a minigame, after the tracker was
-  // created and after the previous game ended; otherwise a game would multiply money it never
-  // moved.
+  // created, after the previous game ended and after the stakes were paused; otherwise a game
+  // would multiply money it never moved.
   bool startMoneyKnown_ = false;
 };
 

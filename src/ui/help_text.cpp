@@ -16,8 +16,13 @@ constexpr std::size_t kMarkupCopies = 64;
 std::array<std::string, kMarkupCopies> MarkupCopies;
 std::size_t NextMarkupCopy = 0;
 
+// Room for the markup around any status line the plug-in draws, so that once each copy has
+// been used, drawing allocates nothing however the lines' lengths change.
+constexpr std::size_t kMarkupRoom = 160;
+
 std::string& TakeMarkupCopy() {
   std::string& copy = MarkupCopies[NextMarkupCopy];
+  if (copy.capacity() < kMarkupRoom) copy.reserve(kMarkupRoom);
   NextMarkupCopy = (NextMarkupCopy + 1) % kMarkupCopies;
   return copy;
 }

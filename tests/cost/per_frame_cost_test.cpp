@@ -1,5 +1,6 @@
-// What a pass of the script loop costs while the tracker dwells in a state and the developer
-// tools are off: no heap allocation and no file opened, since players run it every frame.
+// What a pass of the script loop costs while the tracker dwells in a state, with the developer
+// tools off and on: no heap allocation and no file opened, since players run it every frame.
+// Idle passes include the look at Quillmore.ini once per second of game time.
 //
 // This program replaces the global allocation functions, so it is a program of its own.
 // Allocations count only on the plug-in's script thread and outside the host's operations:
@@ -81,6 +82,7 @@ struct Cost {
 struct Settings {
   const char* name;
   const char* ini;
+  bool toolsOn;
 };
 
 void PrintTo(const Settings& settings, std::ostream* out) {
@@ -104,11 +106,13 @@ class PerFrameCost : public StakesTest, public ::testing::WithParamInterface<Set
     return {counted_new::Count() - before, opens_->Take()};
   }
 
-  // Passes that only look: nothing allocated, nothing opened.
-  void ExpectFreeDwelling(StakesState state) {
+  // Passes that only look: nothing allocated, nothing opened. The first passes of a state may
+  // grow per-pass storage to its size (the help-text copies, drawn with the tools on).
+  void ExpectFreeDwelling(StakesState state, int frames = 20) {
     SCOPED_TRACE(static_cast<int>(state));
+    ASSERT_TRUE(sim.RunFrames(70));
     ASSERT_EQ(State(), state);
-    const Cost cost = Measure(20);
+    const Cost cost = Measure(frames);
     EXPECT_EQ(State(), state);
     EXPECT_EQ(cost.allocations, 0u);
     EXPECT_EQ(cost.fileOpens, 0);
@@ -120,10 +124,11 @@ class PerFrameCost : public StakesTest, public ::testing::WithParamInterface<Set
 TEST_P(PerFrameCost, DwellingPassesAllocateNothingAndOpenNoFile) {
   WatchFileOpens();
   Start(GetParam().ini);
+  if (GetParam().toolsOn) TurnDevToolsOn();
   game.keepHistory = false;
   game.money = 10000;
   ASSERT_TRUE(sim.RunFrames(5));  // the simulator's per-frame storage grows to its size
-  ExpectFreeDwelling(StakesState::Idle);
+  ExpectFreeDwelling(StakesState::Idle, 100);  // 3.3 s of game time: three looks at the file
 
   // A pass that logs both allocates and opens the log: the counters see the plug-in's work.
   game.runningMinigame = Poker();
@@ -143,6 +148,7 @@ TEST_P(PerFrameCost, DwellingPassesAllocateNothingAndOpenNoFile) {
   ASSERT_TRUE(sim.RunFrame());
   game.frameMs = 33;
   ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(State(), StakesState::Idle);
   game.runningMinigame = Poker();
   ASSERT_TRUE(sim.RunFrame());
   game.money = 0;  // far more than a tenth of the money: skipped
@@ -153,8 +159,9 @@ TEST_P(PerFrameCost, DwellingPassesAllocateNothingAndOpenNoFile) {
 // The developer tools may be allowed and still be off.
 INSTANTIATE_TEST_SUITE_P(
     Ini, PerFrameCost,
-    ::testing::Values(Settings{"Defaults", ""},
-                      Settings{"DevToolsAllowedButOff", "DevTools=1\nShowHelpMessages=1\n"}),
+    ::testing::Values(Settings{"Defaults", "", false},
+                      Settings{"DevToolsAllowedButOff", "DevTools=1\nShowHelpMessages=1\n", false},
+                      Settings{"DevToolsOn", "DevTools=1\nAnnounceStakes=1\n", true}),
     [](const ::testing::TestParamInfo<Settings>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "config/version.h"
 #include "support/plugin_fixture.h"
 
 namespace {
@@ -21,13 +22,15 @@ std::string ShippedIni() {
   return text.str();
 }
 
-TEST_F(PluginTest, ShippedIniSetsExactlyTheDefaults) {
+// The shipped file must read cleanly (no malformed line, no unknown name) and set the built-in
+// defaults, but for the stakes announcement that players get on by default.
+TEST_F(PluginTest, ShippedIniSetsTheDefaultsAndAnnouncesTheStakes) {
   const std::string ini = ShippedIni();
   ASSERT_FALSE(ini.empty()) << QUILLMORE_SHIPPED_INI;
   Start(ini);
 
   EXPECT_EQ(LogLines(), (std::vector<std::string>{
-                            "Quillmore - 1.0.0",
+                            std::string("Quillmore - ") + quillmore::kVersion,
                             "if you want to report an issue, please attach this file's contents.",
                             std::string(75, '='),
                             "loading settings file: Quillmore.ini",
@@ -35,12 +38,12 @@ TEST_F(PluginTest, ShippedIniSetsExactlyTheDefaults) {
                             "initialization completed, took: 0ms",
                         }));
   const quillmore::SettingsMap& defaults = quillmore::DefaultSettings();
-  ASSERT_EQ(defaults.size(), 4u);
+  ASSERT_EQ(defaults.size(), 5u);
   for (const auto& [name, value] : defaults) {
-    EXPECT_EQ(quillmore::GetSettingText(name), value) << name;
+    EXPECT_EQ(quillmore::GetSettingText(name), name == "AnnounceStakes" ? "1" : value) << name;
   }
 
-  // Every line is a comment, empty, or sets one of the four, each exactly once: a misspelt name
+  // Every line is a comment, empty, or sets one of the defaults, each exactly once: a misspelt name
   // would be stored quietly and leave its setting at the default.
   std::multiset<std::string> set;
   std::istringstream lines(ini);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "config/version.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(TimelineOrder, PrintsAFramesLinesInTheOrderTheyHappened) {
   // The key was polled by the first pass, after start-up wrote its lines.
   EXPECT_EQ(FrameLines(outcome.out, 1),
             (std::vector<std::string>{
-                "  log         Quillmore - 1.0.0",
+                std::string("  log         Quillmore - ") + quillmore::kVersion,
                 "  log         if you want to report an issue, please attach this file's contents.",
                 "  log         " + std::string(75, '='),
                 "  log         loading settings file: Quillmore.ini",

@@ -1,10 +1,12 @@
 #include "support/plugin_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include "core/log_text.h"
+#include "shell/keys.h"
 
 namespace testing_support {
 
@@ -26,6 +28,30 @@ void PluginTest::WriteIni(const std::string& text) {
   std::ofstream(folder / "Quillmore.ini", std::ios::binary) << text;
 }
 
+void PluginTest::EditIni(const std::string& text) {
+  const std::filesystem::path file = folder / "Quillmore.ini";
+  std::error_code missing;
+  const auto before = std::filesystem::last_write_time(file, missing);
+  WriteIni(text);
+  if (!missing) {
+    const auto later = before + std::chrono::seconds(1);
+    if (std::filesystem::last_write_time(file) < later)
+      std::filesystem::last_write_time(file, later);
+  }
+}
+
+void PluginTest::RemoveIni() {
+  std::filesystem::remove(folder / "Quillmore.ini");
+}
+
+bool PluginTest::PassGameTime(std::int32_t ms) {
+  const std::int64_t until = std::int64_t{game.gameTimer} + ms;
+  while (std::int64_t{game.gameTimer} < until) {
+    if (!sim.RunFrame()) return false;
+  }
+  return true;
+}
+
 void PluginTest::LoadPlugin() {
   DllMain(reinterpret_cast<HINSTANCE>(0x180000000ull), 1, nullptr);
 }
@@ -38,7 +64,7 @@ void PluginTest::Start(const std::string& ini) {
 
 void PluginTest::StartWithToolsOn() {
   Start("DevTools=1\n");
-  sim.PressKey(113);  // F2
+  sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrame());
   ASSERT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
 }

@@ -27,6 +27,14 @@ class PluginTest : public ::testing::Test {
 
   // Quillmore.ini in the working folder; call before the first frame.
   void WriteIni(const std::string& text);
+  // A player edits Quillmore.ini while the game runs. Frames take microseconds here, so the
+  // file's last-write time is moved on by a second, as between two edits by hand; otherwise
+  // an edit of the same size could go unseen.
+  void EditIni(const std::string& text);
+  void RemoveIni();
+  // Runs frames until at least `ms` of game time have passed; false when the script stalled.
+  bool PassGameTime(std::int32_t ms);
+
   // The library is loaded: DllMain registers with the host.
   void LoadPlugin();
   // Loads the plug-in and runs the first frame (start-up and the first pass).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/keys.h"
 #include "shell/startup.h"
 #include "stakes/tracker.h"
 #include "support/plugin_fixture.h"
@@ -31,7 +32,6 @@ inline constexpr std::uint64_t kTextScaleCall = 0xA1253A3C870B6843;
 inline constexpr std::uint64_t kTextLayoutCall = 0xBE5261939FBECB8C;
 inline constexpr std::uint64_t kDrawTextCall = 0x16794E044C9EFB58;
 
-inline constexpr std::uint32_t kF2 = 113;
 inline constexpr std::uint32_t kGainColour = 0x067FA8F3;
 inline constexpr const char* kNotEnoughMoney =
     "You do not have enough money to raise the stakes right now, so the original amounts will "
@@ -54,9 +54,7 @@ inline std::uint64_t FiveFingerFillet() {
 class StakesTest : public PluginTest {
  protected:
   // Replaced when the script starts again after a session reload, so looked up each time.
-  const quillmore::QuillmoreMainLoop& Tracker() const {
-    return *static_cast<const quillmore::QuillmoreMainLoop*>(quillmore::StakesTracker());
-  }
+  const quillmore::QuillmoreMainLoop& Tracker() const { return *quillmore::StakesTracker(); }
   quillmore::StakesState State() const { return Tracker().state(); }
 
   // One frame; the log lines written during it.
@@ -71,22 +69,28 @@ class StakesTest : public PluginTest {
   // Needs DevTools=1 in the ini. The switch happens at the end of the pass, so the state
   // texts appear from the next frame on.
   void TurnDevToolsOn() {
-    sim.PressKey(kF2);
+    sim.PressKey(quillmore::kKeyF2);
     ASSERT_TRUE(sim.RunFrame());
     ASSERT_EQ(Messages().back(), "Debug tools ON");
+  }
+
+  // The player holds `money` on an Idle frame, then sits down to `minigame`: the tracker
+  // waits for the buy-in.
+  void SitDown(std::int32_t money, std::uint64_t minigame = Poker()) {
+    game.money = money;
+    ASSERT_TRUE(sim.RunFrame());
+    ASSERT_EQ(State(), quillmore::StakesState::Idle);
+    ASSERT_EQ(Tracker().startMoney(), money);
+    game.runningMinigame = minigame;
+    ASSERT_TRUE(sim.RunFrame());
+    ASSERT_EQ(State(), quillmore::StakesState::AwaitingBuyIn);
   }
 
   // From Idle with the player holding `start`, through the buy-in, to the frame after the
   // game ended with the player holding `end`: the tracker then waits for the notification.
   void FollowGameToNotification(std::int32_t start, std::int32_t buyIn, std::int32_t end,
                                 std::uint64_t minigame = Poker()) {
-    game.money = start;
-    ASSERT_TRUE(sim.RunFrame());
-    ASSERT_EQ(State(), quillmore::StakesState::Idle);
-    ASSERT_EQ(Tracker().startMoney(), start);
-    game.runningMinigame = minigame;
-    ASSERT_TRUE(sim.RunFrame());
-    ASSERT_EQ(State(), quillmore::StakesState::AwaitingBuyIn);
+    SitDown(start, minigame);
     game.money = start - buyIn;
     ASSERT_TRUE(sim.RunFrame());
     ASSERT_EQ(State(), quillmore::StakesState::InProgress);

@@ -86,10 +86,7 @@ class GameEnds : public BaselineTest {
     game.frameMs = 33;
   }
   void Skipped() {
-    game.money = 10000;
-    ASSERT_TRUE(sim.RunFrame());
-    game.runningMinigame = Poker();
-    ASSERT_TRUE(sim.RunFrame());
+    ASSERT_NO_FATAL_FAILURE(SitDown(10000));
     game.money = 8000;
     ASSERT_TRUE(sim.RunFrame());
     ASSERT_EQ(State(), StakesState::Skipped);
@@ -130,18 +127,20 @@ INSTANTIATE_TEST_SUITE_P(Ends, RightAfterAGame,
                            return std::string(param.param.name);
                          });
 
-TEST_F(BaselineTest, LeavingBeforeTheBuyInIgnoresTheNextUnrelatedMoneyChange) {
+// The wait for a buy-in ends when the player stands up without betting, so neither a later,
+// unrelated change of money counts as a buy-in nor does the tracker stay away from Idle (where
+// the settings file is read again) for as long as the money stays put.
+TEST_F(BaselineTest, LeavingBeforeTheBuyInEndsTheWaitAndIgnoresTheNextUnrelatedMoneyChange) {
   Start();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.runningMinigame = 0;  // the player stands up without playing
+  EXPECT_EQ(Frame(), Lines{"minigame ended before its buy in. back to idle"});
+  EXPECT_EQ(State(), StakesState::Idle);
   ASSERT_TRUE(sim.RunFrames(100));
-  EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
+  EXPECT_EQ(State(), StakesState::Idle);
 
   game.money = 7500;  // a purchase, minutes later
-  EXPECT_EQ(Frame(), Lines{"minigame ended before its buy in. back to idle"});
+  EXPECT_EQ(Frame(), Lines{});
   EXPECT_EQ(State(), StakesState::Idle);
   game.money = 9000;  // a reward, with the game's notification
   game.moneyNotificationShowing = true;

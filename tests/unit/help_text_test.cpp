@@ -143,10 +143,7 @@ TEST_F(HelpTextTest, StateTextsDrawnForThousandsOfFramesReuseBoundedStorage) {
   Start("DevTools=1\n");
   TurnDevToolsOn();
   game.keepHistory = false;
-  game.money = 10000000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000000));
   game.money -= 1;
   ASSERT_TRUE(sim.RunFrame());
   ASSERT_EQ(State(), StakesState::InProgress);

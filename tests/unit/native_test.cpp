@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/name_hash.h"
 #include "host/natives.h"
-#include "stakes/recognition.h"
 #include "support/plugin_fixture.h"
 
 namespace {

@@ -55,7 +55,7 @@ TEST_P(Payout, ShowsTheMultipliedResultAndPaysTheDifferenceExactly) {
     }
   }
   EXPECT_EQ(changes, c.changes);
-  EXPECT_GE(game.money, 0);
+  EXPECT_GE(game.money, 0) << "the balance wrapped";
   EXPECT_EQ(LogLines().back(), "added to player's balance: $" + c.logged);
 }
 
@@ -68,9 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
         PayoutCase{"MultiplierOne", "1", 10000, 10500, 500, false, {}, "0.000000"},
         PayoutCase{"MultiplierZeroTakesAWinBack", "0", 10000, 10500, 0, false, {-500}, "-5.000000"},
         PayoutCase{"MultiplierZeroGivesALossBack", "0", 10000, 9500, 0, false, {500}, "5.000000"},
-        // The loss of 500 becomes 5000: 4500 more is due, but the player holds 500.
-        PayoutCase{"LossBeyondThePlayersMoney", "10", 1000, 500, 5000, true, {-500}, "-45.000000"},
-        PayoutCase{"LossWithNoMoneyLeft", "10", 1000, 0, 10000, true, {0}, "-90.000000"},
+        // The loss of 500 becomes 5000: 4500 more is due, but the player holds 500. What the
+        // notice and the log show is what the player really lost: 500 in the game, 500 taken.
+        PayoutCase{"LossBeyondThePlayersMoney", "10", 1000, 500, 1000, true, {-500}, "-5.000000"},
+        PayoutCase{"LossOfAllThatIsLeft", "10", 6000, 5000, 6000, true, {-5000}, "-50.000000"},
+        PayoutCase{"LossWithNoMoneyLeft", "10", 1000, 0, 1000, true, {}, "0.000000"},
+        // The game keeps the balance in 32 bits: the gain stops at the largest one.
+        PayoutCase{"GainStopsAtTheLargestBalance",
+                   "2",
+                   2000000001,
+                   2100000000,
+                   147483646,
+                   false,
+                   {47483647},
+                   "474836.468750"},
+        PayoutCase{
+            "GainWithTheBalanceFull", "2", 2147483000, 2147483647, 647, false, {}, "0.000000"},
         // Whole cents, with no detour through single-precision dollars.
         PayoutCase{"FiveCents", "2", 10000, 10005, 10, false, {5}, "0.050000"},
         PayoutCase{"NinetyNineCents", "2", 10000, 10099, 198, false, {99}, "0.990000"},
@@ -84,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "167772.156250"},
         // Multiplied results beyond 32 bits saturate and keep their sign.
         PayoutCase{
-            "HugeWin", "10", 100, 300000100, 2147483647, false, {1847483647}, "18474836.000000"},
+            "HugeWin", "10", 100, 300000100, 2147483547, false, {1847483547}, "18474834.000000"},
         PayoutCase{"HugeLoss",
                    "10",
                    400000000,
                    100000000,
-                   2147483647,
+                   400000000,
                    true,
                    {-100000000},
-                   "-18474836.000000"}),
+                   "-1000000.000000"}),
     [](const ::testing::TestParamInfo<PayoutCase>& param) {
       return std::string(param.param.name);
     });
@@ -157,11 +170,11 @@ TEST_F(StakesTest, PayoutTalksToTheGameInOrderWithEveryHashObtainedFirst) {
   };
   const Game games[] = {
       {10500,
-       {kPlayerCharacterCall, kNotificationShowingCall, kRemoveNotificationCall, kComposeTextCall,
-        kShowCashNotificationCall, kNameHashCall, kAddMoneyCall}},
+       {kPlayerCharacterCall, kNotificationShowingCall, kRemoveNotificationCall, kPlayerMoneyCall,
+        kComposeTextCall, kShowCashNotificationCall, kNameHashCall, kAddMoneyCall}},
       {9500,
-       {kPlayerCharacterCall, kNotificationShowingCall, kRemoveNotificationCall, kNameHashCall,
-        kComposeTextCall, kShowCashNotificationCall, kPlayerMoneyCall, kRemoveMoneyCall}},
+       {kPlayerCharacterCall, kNotificationShowingCall, kRemoveNotificationCall, kPlayerMoneyCall,
+        kNameHashCall, kComposeTextCall, kShowCashNotificationCall, kRemoveMoneyCall}},
   };
   Start();
   for (const Game& played : games) {

@@ -52,8 +52,9 @@ TEST_F(RecognitionTest, NoMinigameAsksAboutAllFourNamesEveryFrame) {
   game.money = 777;
   for (int frame = 0; frame < 3; ++frame) {
     ASSERT_TRUE(sim.RunFrame());
-    EXPECT_EQ(FrameHashes(),
-              Concat(Concat({kPlayerCharacterCall}, Queries(4)), {kPlayerMoneyCall}));
+    EXPECT_EQ(FrameHashes(), Concat(Concat({kPlayerCharacterCall, kGameTimerCall}, Queries(4)),
+                                    {kPlayerMoneyCall}))
+        << "the game timer tells whether the settings file is due for a look";
     ExpectQueriesAsked(4);
     EXPECT_EQ(State(), StakesState::Idle);
   }

@@ -101,22 +101,32 @@ TEST_F(ScriptLoopTest, GuardedFailureIsReportedAndThePassGoesOn) {
   EXPECT_TRUE(sim.ScriptRunning());
 }
 
-TEST_F(ScriptLoopTest, FailureOutsideTheGuardedRegionIsReportedTheSameWayEveryPass) {
-  Start("DevTools=abc\n");
-  for (int pass = 1; pass <= 3; ++pass) {
-    if (pass > 1) {
-      ASSERT_TRUE(sim.RunFrame());
-    }
-    const std::vector<std::string> lines = LogLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "Something wrong happened");
-    EXPECT_EQ(lines.back(), kFatal);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), kFatal), pass);
-    EXPECT_EQ(Messages(), std::vector<std::string>(static_cast<std::size_t>(pass), kFatal));
-    if (pass > 1) {
-      EXPECT_EQ(FirstCall(natives::kPlayerCharacter), 0) << "a new pass ran";
-    }
-  }
+// DevTools=true used to fill the log and the screen on every frame: it is said once per
+// reading of the file, and counts as off until the next one.
+TEST_F(ScriptLoopTest, BadDevToolsIsReportedOncePerReadingOfTheFile) {
+  const std::vector<std::string> report = {"Something wrong happened", kFatal};
+  Start("DevTools=true\n");
+  std::vector<std::string> lines = LogLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), report);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kFatal});
+
+  std::size_t mark = LogLines().size();
+  sim.PressKey(quillmore::kKeyF2);
+  ASSERT_TRUE(sim.RunFrames(3));
+  EXPECT_EQ(LogLinesSince(mark), std::vector<std::string>{});
+  EXPECT_EQ(Messages(), std::vector<std::string>{kFatal}) << "F2 finds the tools' setting off";
+  EXPECT_FALSE(quillmore::IsDebugToolsOn());
+
+  EditIni("DevTools=yes\n");
+  mark = LogLines().size();
+  ASSERT_TRUE(PassGameTime(2000));
+  lines = LogLinesSince(mark);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), kFatal), 1) << "told again after the reading";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "bad value for DevTools: \"yes\" (a whole number is expected)"),
+            1);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kFatal, "Quillmore settings reloaded", kFatal}));
   EXPECT_TRUE(sim.ScriptRunning());
 }
 

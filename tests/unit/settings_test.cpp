@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/log.h"
+#include "config/setting_values.h"
 #include "config/settings.h"
 #include "support/plugin_fixture.h"
 
@@ -29,21 +30,34 @@ struct FileCase {
   std::string file;
   std::vector<std::pair<std::string, std::string>> values;  // name -> GetSettingText
   std::vector<std::string> reported;                        // lines logged as malformed
+  std::vector<std::string> mistakes = {};  // lines logged after "settings file loaded"
 };
+
+std::string Unknown(const std::string& name) {
+  return "unknown setting \"" + name +
+         "\" is ignored; names are case-sensitive, with no spaces around the '='";
+}
+
+std::string BadValue(const std::string& name, const std::string& value) {
+  return "bad value for " + name + ": \"" + value + "\" (a whole number is expected)";
+}
 
 const FileCase kFileCases[] = {
     {"spaces around the equals sign belong to name and value",
      "Multiplier = 3\n",
      {{"Multiplier", "10.0"}, {"Multiplier ", " 3"}},
-     {}},
+     {},
+     {Unknown("Multiplier ")}},
     {"names are case-sensitive",
      "multiplier=3\nENABLED=0\n",
      {{"Multiplier", "10.0"}, {"multiplier", "3"}, {"Enabled", "1"}, {"ENABLED", "0"}},
-     {}},
+     {},
+     {Unknown("multiplier"), Unknown("ENABLED")}},
     {"a number sign does not start a comment",
      "# a remark\n#Enabled=0\n",
      {{"Enabled", "1"}, {"#Enabled", "0"}},
-     {"# a remark"}},
+     {"# a remark"},
+     {Unknown("#Enabled")}},
     {"a byte-order mark joins the first name",
      "\xEF\xBB\xBF"
      "Enabled=0\nDevTools=1\n",
@@ -52,7 +66,9 @@ const FileCase kFileCases[] = {
        "Enabled",
        "0"},
       {"DevTools", "1"}},
-     {}},
+     {},
+     {"unknown setting \"Enabled\" is ignored; the file begins with a byte-order mark, save it "
+      "as UTF-8 without one"}},
     {"name and equals sign alone are reported",
      "Multiplier=\n",
      {{"Multiplier", "10.0"}},
@@ -61,7 +77,7 @@ const FileCase kFileCases[] = {
      "Multiplier==\n",
      {{"Multiplier", ""}},
      {}},
-    {"an equals sign first stores the empty name", "=5\n", {{"", "5"}}, {}},
+    {"an equals sign first stores the empty name", "=5\n", {{"", "5"}}, {}, {Unknown("")}},
     {"an equals sign after the value is dropped", "Multiplier=3=\n", {{"Multiplier", "3"}}, {}},
     {"three parts are reported",
      "Multiplier=3=4\nEnabled==0\n",
@@ -81,7 +97,18 @@ const FileCase kFileCases[] = {
      "DevTools=1\nMultiplier=7",
      {{"Multiplier", "7"}},
      {}},
-    {"unknown names are stored", "Colour=blue\n", {{"Colour", "blue"}, {"Enabled", "1"}}, {}},
+    {"unknown names are stored and named once each, in file order",
+     "Colour=blue\nSound=on\nColour=red\n",
+     {{"Colour", "red"}, {"Enabled", "1"}},
+     {},
+     {Unknown("Colour"), Unknown("Sound")}},
+    {"values that are no whole number are named in a fixed order",
+     "PokerMultiplier=99999999999\nMultiplier=abc\nDevTools=true\nAnnounceStakes=yes\n"
+     "Enabled=2.5\nBlackjackMultiplier=\n",
+     {{"Multiplier", "abc"}, {"DevTools", "true"}},
+     {"BlackjackMultiplier="},
+     {BadValue("DevTools", "true"), BadValue("Multiplier", "abc"),
+      BadValue("AnnounceStakes", "yes"), BadValue("PokerMultiplier", "99999999999")}},
 };
 
 TEST_F(PluginTest, SettingsFileLinesAreParsedByTheirRules) {
@@ -95,6 +122,7 @@ TEST_F(PluginTest, SettingsFileLinesAreParsedByTheirRules) {
     std::vector<std::string> expectedLog = {"loading settings file: case.ini"};
     for (const std::string& line : c.reported) expectedLog.push_back(Malformed(line));
     expectedLog.push_back("settings file loaded");
+    expectedLog.insert(expectedLog.end(), c.mistakes.begin(), c.mistakes.end());
     EXPECT_EQ(LogLines(), expectedLog);
   }
 }
@@ -184,17 +212,31 @@ void ExpectFailure(Read read, Outcome outcome) {
   }
 }
 
+// The values converted once per reading must read exactly as the store's text does, and a bad
+// one must fail the same way, at its first read only where that is asked for.
 TEST_F(PluginTest, SettingValuesConvertAsBaseTenWholeNumbers) {
+  using quillmore::Setting;
   quillmore::LoadSettingsFile("none.ini", quillmore::DefaultSettings());
   for (const NumberCase& c : kNumberCases) {
     SCOPED_TRACE(std::string("value \"") + c.text + "\"");
     quillmore::ParseSettingsLine(std::string("Value=") + c.text);
+    quillmore::ParseSettingsLine(std::string("DevTools=") + c.text);
+    quillmore::RefreshSettingValues();
     if (c.outcome == Outcome::Number) {
       EXPECT_EQ(GetSettingInt("Value"), c.number);
       EXPECT_EQ(GetSettingFlag("Value"), c.flag);
+      EXPECT_EQ(quillmore::SettingInt(Setting::DevTools), c.number);
+      EXPECT_EQ(quillmore::SettingFlag(Setting::DevTools), c.flag);
+      EXPECT_EQ(quillmore::SettingFlagOrOff(Setting::DevTools), c.flag);
+      EXPECT_EQ(quillmore::SettingFlagFailingOnce(Setting::DevTools), c.flag);
     } else {
       ExpectFailure([] { GetSettingInt("Value"); }, c.outcome);
       ExpectFailure([] { GetSettingFlag("Value"); }, c.outcome);
+      ExpectFailure([] { quillmore::SettingInt(Setting::DevTools); }, c.outcome);
+      ExpectFailure([] { quillmore::SettingFlag(Setting::DevTools); }, c.outcome);
+      EXPECT_FALSE(quillmore::SettingFlagOrOff(Setting::DevTools));
+      ExpectFailure([] { quillmore::SettingFlagFailingOnce(Setting::DevTools); }, c.outcome);
+      EXPECT_FALSE(quillmore::SettingFlagFailingOnce(Setting::DevTools)) << "told once only";
     }
   }
 }
@@ -207,6 +249,10 @@ TEST_F(PluginTest, EmptyOrMissingValuesReadAsMinusOneAndOff) {
     EXPECT_FALSE(GetSettingFlag(name)) << name;
     EXPECT_EQ(GetSettingText(name), "") << name;
   }
+  quillmore::RefreshSettingValues();
+  EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), -1);
+  EXPECT_TRUE(quillmore::ValueOf(quillmore::Setting::Multiplier).present);
+  EXPECT_FALSE(quillmore::ValueOf(quillmore::Setting::PokerMultiplier).present);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "config/version.h"
+#include "devtools/switch.h"
 #include "host/natives.h"
 #include "shell/keys.h"
 #include "support/plugin_fixture.h"
@@ -21,10 +23,12 @@ using testing_support::PluginTest;
 namespace natives = quillmore::natives;
 
 const std::vector<std::string> kBanner = {
-    "Quillmore - 1.0.0",
+    std::string("Quillmore - ") + quillmore::kVersion,
     "if you want to report an issue, please attach this file's contents.",
     std::string(75, '='),
 };
+const char* const kNoLog =
+    "Quillmore cannot write Quillmore.log in the game folder, so it runs without a log.";
 const std::string kTookLine = "initialization completed, took: 0ms";
 const std::string kMalformedTail =
     ", please make sure it is assembled of the correct format (<setting_name>=<settings_value>).";
@@ -107,12 +111,13 @@ TEST_F(PluginTest, TimeStampsAreLocalTimeWithoutLeadingZeros) {
   }
 }
 
-TEST_F(PluginTest, UnwritableLogLosesLinesButThePlugInRuns) {
+TEST_F(PluginTest, UnwritableLogIsSaidOnceAndThePlugInRuns) {
   std::filesystem::create_directory(folder / "Quillmore.log");
   Start("DevTools=1\n");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kNoLog}) << "said on the first pass";
   sim.PressKey(quillmore::kKeyF2);
-  ASSERT_TRUE(sim.RunFrame());
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
+  ASSERT_TRUE(sim.RunFrames(5));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kNoLog, "Debug tools ON"}));
   EXPECT_TRUE(std::filesystem::is_directory(folder / "Quillmore.log"));
 }
 
@@ -196,6 +201,33 @@ TEST_F(PluginTest, SessionReloadStartsAfreshWithoutRegisteringTwice) {
   EXPECT_EQ(sim.KeyboardRegistrations(), 1);
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_TRUE(sim.ScriptRunning());
+}
+
+// The game drops its world with the session: the tools and their propset must not outlive it.
+TEST_F(PluginTest, SessionReloadStartsWithTheToolsOffAndNoPropsetRemembered) {
+  StartWithToolsOn();
+  sim.PressKey(quillmore::kKeyZ);
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(game.instances.size(), 1u);
+  const std::int32_t firstInstance = game.instances.begin()->first;
+
+  sim.ReloadSession();
+  WriteIni("DevTools=0\n");
+  ASSERT_TRUE(sim.RunFrames(2));
+  EXPECT_FALSE(quillmore::IsDebugToolsOn());
+  EXPECT_TRUE(FrameCalls(natives::kEntitySwitch).empty()) << "the developer step no longer runs";
+
+  sim.ReloadSession();
+  WriteIni("DevTools=1\n");
+  ASSERT_TRUE(sim.RunFrame());
+  sim.PressKey(quillmore::kKeyF2);
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(Messages().back(), "Debug tools ON")
+      << "one press switches them on, as at a first start";
+  sim.PressKey(quillmore::kKeyZ);
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(game.instances.size(), 2u) << "Z places a new propset instead of removing the old one";
+  EXPECT_EQ(game.instances.count(firstInstance), 1u);
 }
 
 TEST_F(PluginTest, UnloadWithdrawsBothRegistrationsAndOtherReasonsDoNothing) {

@@ -101,26 +101,22 @@ TEST_F(StakesTest, IdleStartMoneyFollowsThePlayersMoneyEveryFrame) {
   }
 }
 
-TEST_F(StakesTest, AwaitingBuyInDoesNotAskWhichMinigameRunsWhileTheMoneyStands) {
+// While the money stands, each pass asks whether the minigame still runs: a player may stand up
+// without betting.
+TEST_F(StakesTest, AwaitingBuyInAsksWhetherTheMinigameStillRunsWhileTheMoneyStands) {
   Start();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   for (int frame = 0; frame < 3; ++frame) {
-    ASSERT_TRUE(sim.RunFrame());
+    EXPECT_EQ(Frame(), Lines{});
     EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
-    EXPECT_TRUE(FrameCalls(testing_support::kRunningMinigameCall).empty());
+    EXPECT_EQ(FrameCalls(testing_support::kRunningMinigameCall).size(), 1u) << "poker: one query";
   }
 }
 
 TEST_F(StakesTest, SkippedGameIsLoggedStaysSkippedAndEndsSilently) {
   Start("DevTools=1\nShowHelpMessages=1\n");
   TurnDevToolsOn();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
 
   game.money = 10000 - 1001;
   EXPECT_EQ(Frame(), (Lines{"minigame started. buy in: $10.010000",
@@ -153,10 +149,7 @@ TEST_F(StakesTest, SkippedGameIsLoggedStaysSkippedAndEndsSilently) {
 
 TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
   Start("ShowHelpMessages=0\n");
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 10000 - 1001;
   EXPECT_EQ(Frame().size(), 2u);
   EXPECT_EQ(State(), StakesState::Skipped);
@@ -164,12 +157,11 @@ TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
   EXPECT_TRUE(game.screenHistory.empty());
 }
 
-TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising) {
-  Start("Multiplier=lots\n");
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+class BadMultiplier : public StakesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadMultiplier, FailsTheBuyInEveryFrameWithoutRaising) {
+  Start(GetParam());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 9500;
   for (int frame = 0; frame < 2; ++frame) {
     EXPECT_EQ(Frame(), (Lines{"Something wrong happened",
@@ -181,6 +173,11 @@ TEST_F(StakesTest, MultiplierThatIsNoNumberFailsTheBuyInEveryFrameWithoutRaising
   EXPECT_EQ(Frame(), Lines{"minigame ended before its buy in. back to idle"});
   EXPECT_TRUE(game.moneyHistory.empty());
 }
+
+// A minigame's own multiplier fails like Multiplier when it is no number.
+INSTANTIATE_TEST_SUITE_P(Settings, BadMultiplier,
+                         ::testing::Values("Multiplier=lots\n",
+                                           "Multiplier=2\nPokerMultiplier=abc\n"));
 
 struct AffordabilityCase {
   const char* multiplier;
@@ -198,10 +195,7 @@ class Affordability : public StakesTest, public ::testing::WithParamInterface<Af
 TEST_P(Affordability, RaisesOnlyWhatThePlayerCouldCover) {
   const AffordabilityCase& c = GetParam();
   Start(std::string("Multiplier=") + c.multiplier + "\n");
-  game.money = c.start;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(c.start));
   game.money = static_cast<std::int32_t>(std::int64_t{c.start} - c.buyIn);
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(State(), c.after);
@@ -224,10 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StakesTest, BuyInBeyond32BitsIsSkipped) {
   Start();
-  game.money = 2000000000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(2000000000));
   game.money = -2000000000;
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Tracker().buyIn(), 2147483647);
@@ -236,10 +227,7 @@ TEST_F(StakesTest, BuyInBeyond32BitsIsSkipped) {
 
 TEST_F(StakesTest, NotificationTimeoutCountsFromTheEndOfTheGame) {
   Start();
-  game.money = 10000;
-  ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = Poker();
-  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 9500;
   ASSERT_TRUE(sim.RunFrame());
   // A long game: far more than the timeout passes between recognition and the end.

@@ -1,0 +1,11 @@
+// Mistakes in Quillmore.ini said once per reading, instead of being silently ignored or
+// failing again on every frame.
+#pragma once
+
+namespace quillmore {
+
+// One log line per name in the file that the plug-in does not know, in file order; then one
+// per known setting whose value is no whole number, in the settings' fixed order.
+void ReportSettingsMistakes();
+
+}  // namespace quillmore

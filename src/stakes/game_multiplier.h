@@ -1,0 +1,19 @@
+// Which multiplier holds for a game: the setting of its own minigame when the file sets it,
+// otherwise Multiplier.
+#pragma once
+
+#include <cstdint>
+
+#include "stakes/recognition.h"
+
+namespace quillmore {
+
+struct GameMultiplier {
+  std::int32_t factor = 0;
+  const char* setting = nullptr;  // the minigame's own setting, or nullptr when Multiplier holds
+};
+
+// Throws as reading the setting would (a value that is no whole number).
+GameMultiplier MultiplierFor(MinigameId minigame);
+
+}  // namespace quillmore
