@@ -167,6 +167,10 @@ const ChangeKey kChangeKeys[] = {
      [](const toml::node& value, StateChange& change, const int&) {
        change.reloadSession = Flag(value, "true (the game reloads its session) or false");
      }},
+    {"log_locked", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.logLocked = Flag(value, "true (Quillmore.log cannot be written) or false");
+     }},
     {"ini", true,
      [](const toml::node& value, StateChange& change, const int&) {
        if (change.removeIni) throw ScenarioError(LineOf(value), kIniOrRemove);

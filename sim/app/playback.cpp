@@ -59,6 +59,11 @@ class Playback {
       return Fail(kExitUsage, *failure);
     }
     if (const auto failure = PrepareLog(options_.folder)) return Fail(kExitUsage, *failure);
+    if (scenario_.start.logLocked) {
+      if (const auto failure = LockLog(options_.folder, *scenario_.start.logLocked)) {
+        return Fail(kExitUsage, *failure);
+      }
+    }
     inFolder_.emplace(options_.folder);
     if (options_.trace) {
       trace_ = std::make_unique<TraceWriter>(*options_.trace);
@@ -119,6 +124,11 @@ class Playback {
       }
       if (const auto failure = settings_.Change(next->ini, next->removeIni)) {
         return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+      }
+      if (next->logLocked) {
+        if (const auto failure = LockLog(options_.folder, *next->logLocked)) {
+          return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+        }
       }
       ApplyChange(*next, simulator_);
     }

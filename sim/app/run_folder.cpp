@@ -41,6 +41,19 @@ std::optional<std::string> PrepareLog(const fs::path& folder) {
   return std::nullopt;
 }
 
+std::optional<std::string> LockLog(const fs::path& folder, bool locked) {
+  const fs::path log = folder / "Quillmore.log";
+  std::error_code error;
+  if (locked) {
+    fs::remove(log, error);
+    if (!error) fs::create_directory(log, error);
+  } else if (fs::is_directory(log, error)) {
+    fs::remove(log, error);
+  }
+  if (error) return FolderError(locked ? "lock" : "unlock", log, error.message());
+  return std::nullopt;
+}
+
 std::optional<std::string> NotAFile(const fs::path& file) {
   std::error_code error;
   if (fs::exists(file, error) && !fs::is_regular_file(file, error)) {

@@ -20,6 +20,11 @@ std::optional<std::string> MakeRunFolder(const std::string& requested, RunFolder
 // Leaves an empty Quillmore.log in the folder; the error line when it cannot be written.
 std::optional<std::string> PrepareLog(const std::filesystem::path& folder);
 
+// As another program that holds Quillmore.log would: locked, the plug-in cannot open it for
+// writing (a folder takes its name, which stops root as well as anyone); unlocked, the name is
+// free again. The error line when that cannot be done.
+std::optional<std::string> LockLog(const std::filesystem::path& folder, bool locked);
+
 // Why a file of the folder cannot be written or removed, when something other than a file
 // takes its name.
 std::optional<std::string> NotAFile(const std::filesystem::path& file);

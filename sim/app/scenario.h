@@ -58,6 +58,9 @@ struct StateChange {
   // A player edits Quillmore.ini while the game runs ([[at]] only): new text, or the file gone.
   std::optional<std::string> ini;
   bool removeIni = false;
+  // Another program holds Quillmore.log so that the plug-in cannot write it (true), or lets it
+  // go again (false).
+  std::optional<bool> logLocked;
 };
 
 struct ExpectedNotification {
