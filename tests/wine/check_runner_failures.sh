@@ -17,10 +17,10 @@ runner_folder() {
   local folder=$scratch/$1
   shift
   mkdir -p "$folder"
-  for spec in "$@"; do
-    case $spec in
-      text:*) echo "not a program" >"$folder/${spec#text:}" ;;
-      *) cp "$build/$spec" "$folder/$spec" ;;
+  for item in "$@"; do
+    case $item in
+      text:*) echo "not a program" >"$folder/${item#text:}" ;;
+      *) cp "$build/$item" "$folder/$item" ;;
     esac
   done
   echo "$folder/quillmore-runner.exe"
