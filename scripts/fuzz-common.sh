@@ -1,0 +1,35 @@
+# What the two fuzzing scripts share; sourced by scripts/fuzz-settings.sh and fuzz-game.sh.
+
+# Builds the fuzz preset quietly; on failure the build's output is shown, so CI says why.
+build_fuzzers() {
+  local log
+  log=$(mktemp)
+  cmake --preset fuzz >"$log" 2>&1 && cmake --build --preset fuzz -j2 >>"$log" 2>&1 || {
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  }
+  rm -f "$log"
+}
+
+# The fuzzer's working folder goes where TMPDIR points, in memory where possible (every input
+# goes through files), and is removed when the script exits.
+use_scratch_folder() {
+  local scratch=/tmp
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; fi
+  TMPDIR=$(mktemp -d "$scratch/quillmore-$1-XXXXXX")
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+}
+
+# run_fuzzer <what> <artifacts folder> <fuzzer command...>: fails when the fuzzer does or leaves
+# an input behind.
+run_fuzzer() {
+  local what=$1 artifacts=$2 status=0
+  shift 2
+  "$@" -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
+  if [ "$status" -ne 0 ] || [ -n "$(ls -A "$artifacts")" ]; then
+    echo "$what fuzzer failed (exit $status); inputs: $(ls "$artifacts")" >&2
+    return 1
+  fi
+}
