@@ -116,6 +116,12 @@ void QuillmoreMainLoop::StepAwaitingBuyIn() {
   }
   if (money == startMoney_) return;
   buyIn_ = SaturatingSubtract(startMoney_, money);
+  TakeBuyIn();
+}
+
+// The first change of money is the buy-in: the game is raised unless its multiplier is below 0
+// or the player could not cover the multiplied buy-in.
+void QuillmoreMainLoop::TakeBuyIn() {
   const GameMultiplier multiplier = MultiplierFor(minigame_);
   const Cents scaledBuyIn = SaturatingMultiply(multiplier.factor, buyIn_);
   WriteLogLine("minigame started. buy in: $" + MoneyText(buyIn_));

@@ -38,6 +38,7 @@ class QuillmoreMainLoop final : public Executable {
   void StepIdle();
   void StartGame(MinigameId found);
   void StepAwaitingBuyIn();
+  void TakeBuyIn();
   void StepInProgress();
   void StepFinished();
   void StepAwaitingNotification();
