@@ -36,8 +36,8 @@ void ScriptPass(benchmark::State& run, StakesState state, bool devTools) {
   if (allocations > 0 || files > 0) {
     QuietFailures.push_back(std::string(bench::StateName(state)) +
                             (devTools ? " with the tools on: " : " with the tools off: ") +
-                            std::to_string(allocations) +
-                            " allocations, " + std::to_string(files) + " files opened");
+                            std::to_string(allocations) + " allocations, " + std::to_string(files) +
+                            " files opened");
   }
 }
 

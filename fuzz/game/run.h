@@ -9,7 +9,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit_time.h"
 #include "core/simulator.h"
 #include "host/platform.h"
 #include "input.h"
@@ -203,12 +203,10 @@ class GameRun {
     return {};
   }
 
-  // Frames take microseconds, so an edit moves the file's last-write time on by a second
-  // itself, as a player's edit seconds later would.
+  // As a player's edit seconds later would, each write moves the last-write time on.
   void WriteSettings(const std::string& text) {
     std::ofstream("Quillmore.ini", std::ios::binary | std::ios::trunc) << text;
-    const auto now = std::filesystem::last_write_time("Quillmore.ini");
-    fileTime_ = fileTime_ ? std::max(now, *fileTime_ + std::chrono::seconds(1)) : now;
+    fileTime_ = sim::EditTime(fileTime_, std::filesystem::last_write_time("Quillmore.ini"));
     std::filesystem::last_write_time("Quillmore.ini", *fileTime_);
     settings_ = text;
   }

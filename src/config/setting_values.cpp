@@ -1,7 +1,7 @@
 #include "config/setting_values.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "config/settings.h"
@@ -19,18 +19,6 @@ constexpr std::array<const char*, kSettingCount> kNames = {
     "BlackjackMultiplier",
     "DominoesMultiplier",
     "FiveFingerFilletMultiplier",
-};
-
-constexpr std::array<Setting, kSettingCount> kSettings = {
-    Setting::DevTools,
-    Setting::Enabled,
-    Setting::Multiplier,
-    Setting::ShowHelpMessages,
-    Setting::AnnounceStakes,
-    Setting::PokerMultiplier,
-    Setting::BlackjackMultiplier,
-    Setting::DominoesMultiplier,
-    Setting::FiveFingerFilletMultiplier,
 };
 
 std::array<bool, kSettingCount> FailureReported{};
@@ -57,23 +45,17 @@ const char* SettingName(Setting setting) {
   return kNames[Index(setting)];
 }
 
-const Setting* FindSetting(const char* name, std::size_t length) {
-  for (std::size_t i = 0; i < kSettingCount; ++i) {
-    if (std::strlen(kNames[i]) == length && std::memcmp(kNames[i], name, length) == 0) {
-      return &kSettings[i];
-    }
-  }
-  return nullptr;
+bool IsKnownSetting(std::string_view name) {
+  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
 void RefreshSettingValues() {
-  for (const Setting setting : kSettings) {
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
     SettingValue value;
-    const std::string text = GetSettingText(SettingName(setting));
-    value.present = HasSetting(SettingName(setting));
-    value.empty = text.empty();
-    if (!value.empty) value.number = ParseSettingNumber(text);
-    setting_values_detail::Values[Index(setting)] = value;
+    value.present = HasSetting(kNames[i]);
+    const std::string text = GetSettingText(kNames[i]);
+    if (!text.empty()) value.number = ParseSettingNumber(text);
+    setting_values_detail::Values[i] = value;
   }
   FailureReported.fill(false);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "config/setting_number.h"
 
@@ -25,13 +26,11 @@ inline constexpr std::size_t kSettingCount = 9;
 
 // The setting's name in Quillmore.ini.
 const char* SettingName(Setting setting);
-// The known setting of that name, or nullptr.
-const Setting* FindSetting(const char* name, std::size_t length);
+bool IsKnownSetting(std::string_view name);
 
 struct SettingValue {
   bool present = false;  // the name is in the store, from the defaults or the file
-  bool empty = true;     // missing or empty: -1 as a number, off as a flag, nothing converted
-  SettingNumber number;
+  SettingNumber number;  // missing or empty: -1, which is also off as a flag
 };
 
 // Converts every known setting from the store; LoadSettingsFile calls it after each reading.

@@ -29,7 +29,7 @@ void ReportUnknownName(const std::string& name) {
 
 void ReportSettingsMistakes() {
   for (const std::string& name : NamesInFile()) {
-    if (FindSetting(name.data(), name.size()) == nullptr) ReportUnknownName(name);
+    if (!IsKnownSetting(name)) ReportUnknownName(name);
   }
   for (std::size_t i = 0; i < kSettingCount; ++i) {
     const auto setting = static_cast<Setting>(i);

@@ -1,10 +1,10 @@
 #include "support/plugin_fixture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
+#include "core/edit_time.h"
 #include "core/log_text.h"
 #include "shell/keys.h"
 
@@ -33,11 +33,7 @@ void PluginTest::EditIni(const std::string& text) {
   std::error_code missing;
   const auto before = std::filesystem::last_write_time(file, missing);
   WriteIni(text);
-  if (!missing) {
-    const auto later = before + std::chrono::seconds(1);
-    if (std::filesystem::last_write_time(file) < later)
-      std::filesystem::last_write_time(file, later);
-  }
+  if (!missing) std::filesystem::last_write_time(file, sim::EditTime(before));
 }
 
 void PluginTest::RemoveIni() {
