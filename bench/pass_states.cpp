@@ -6,7 +6,7 @@
 
 #include "devtools/switch.h"
 #include "fast_host.h"
-#include "shell/keys.h"
+#include "base/keys.h"
 #include "shell/script_main.h"
 #include "shell/startup.h"
 

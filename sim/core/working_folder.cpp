@@ -6,6 +6,22 @@
 
 namespace sim {
 
+namespace {
+
+// Test names and scenario names become folder names: a "/" would ask for a folder inside one
+// that does not exist, and Windows refuses <>:"\|?* and names that end in a dot or a space.
+std::string SafeFolderName(const std::string& prefix) {
+  std::string name;
+  for (const char c : prefix.substr(0, 80)) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.';
+    name += plain ? c : '_';
+  }
+  return name;
+}
+
+}  // namespace
+
 std::filesystem::path NewTemporaryFolder(const std::string& prefix) {
   std::random_device device;
   std::mt19937_64 random(
@@ -13,7 +29,7 @@ std::filesystem::path NewTemporaryFolder(const std::string& prefix) {
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   const std::filesystem::path parent = std::filesystem::temp_directory_path();
   for (;;) {
-    std::string name = prefix;
+    std::string name = SafeFolderName(prefix);
     for (int i = 0; i < 8; ++i) name += "0123456789abcdefghijklmnopqrstuvwxyz"[random() % 36];
     if (std::filesystem::create_directory(parent / name)) return parent / name;
   }
@@ -29,6 +45,10 @@ WorkingFolder::WorkingFolder(const FreshFolder& fresh)
       folder_(NewTemporaryFolder(fresh.prefix)),
       remove_(true) {
   std::filesystem::current_path(folder_);
+}
+
+void WorkingFolder::Keep() {
+  remove_ = false;
 }
 
 WorkingFolder::~WorkingFolder() {

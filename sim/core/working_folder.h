@@ -7,7 +7,8 @@
 
 namespace sim {
 
-// A new, empty folder in the system's temporary folder: prefix and eight random characters.
+// A new, empty folder in the system's temporary folder: prefix and eight random characters. Any
+// character of the prefix that a file system may refuse or read as a separator becomes "_".
 std::filesystem::path NewTemporaryFolder(const std::string& prefix);
 
 // A fresh temporary folder: NewTemporaryFolder(prefix), removed afterwards with all it holds.
@@ -27,6 +28,8 @@ class WorkingFolder {
   WorkingFolder& operator=(const WorkingFolder&) = delete;
 
   const std::filesystem::path& path() const { return folder_; }
+  // Leaves a fresh folder in place when this ends, for someone to look at.
+  void Keep();
 
  private:
   std::filesystem::path previous_;

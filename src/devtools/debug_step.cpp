@@ -7,8 +7,8 @@
 #include "devtools/propset.h"
 #include "host/name_hash.h"
 #include "host/natives.h"
-#include "shell/keys.h"
-#include "shell/player.h"
+#include "base/keys.h"
+#include "base/player.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 

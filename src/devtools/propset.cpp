@@ -6,8 +6,8 @@
 #include "config/log.h"
 #include "host/name_hash.h"
 #include "host/natives.h"
-#include "shell/game_timer.h"
-#include "shell/player.h"
+#include "base/game_timer.h"
+#include "base/player.h"
 
 namespace quillmore {
 namespace {

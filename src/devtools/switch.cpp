@@ -2,7 +2,7 @@
 
 #include "devtools/propset.h"
 #include "host/natives.h"
-#include "shell/player.h"
+#include "base/player.h"
 #include "ui/feed.h"
 
 namespace quillmore {

@@ -1,7 +1,7 @@
 // The developer tools' on/off switch: off at every start, flipped by F2 while DevTools is on.
 #pragma once
 
-#include "shell/debug_flag.h"
+#include "base/debug_flag.h"
 
 namespace quillmore {
 

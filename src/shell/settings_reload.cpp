@@ -6,7 +6,7 @@
 #include "config/setting_values.h"
 #include "config/settings.h"
 #include "devtools/switch.h"
-#include "shell/game_timer.h"
+#include "base/game_timer.h"
 #include "ui/feed.h"
 
 namespace quillmore {

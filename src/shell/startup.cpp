@@ -7,8 +7,8 @@
 #include "config/settings.h"
 #include "config/version.h"
 #include "devtools/switch.h"
-#include "shell/game_timer.h"
-#include "shell/player.h"
+#include "base/game_timer.h"
+#include "base/player.h"
 #include "shell/settings_reload.h"
 
 namespace quillmore {

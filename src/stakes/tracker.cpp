@@ -6,7 +6,7 @@
 #include "config/log.h"
 #include "config/setting_values.h"
 #include "host/natives.h"
-#include "shell/debug_flag.h"
+#include "base/debug_flag.h"
 #include "stakes/payout.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/executable.h"
-#include "shell/game_timer.h"
+#include "base/executable.h"
+#include "base/game_timer.h"
 #include "stakes/game_multiplier.h"
 #include "stakes/money.h"
 #include "stakes/recognition.h"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "host/platform.h"
-#include "shell/keys.h"
+#include "base/keys.h"
 
 namespace {
 

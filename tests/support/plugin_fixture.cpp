@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "core/edit_time.h"
 #include "core/log_text.h"
-#include "shell/keys.h"
+#include "base/keys.h"
 
 namespace testing_support {
 
@@ -21,6 +22,10 @@ void PluginTest::SetUp() {
 
 void PluginTest::TearDown() {
   EXPECT_EQ(game.faults, std::vector<std::string>{}) << "the simulated game saw faults";
+  if (HasFailure()) {
+    workingFolder_->Keep();
+    std::cerr << "kept the failed test's folder: " << folder << "\n";
+  }
   workingFolder_.reset();
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/keys.h"
+#include "base/keys.h"
 #include "shell/startup.h"
 #include "stakes/tracker.h"
 #include "support/plugin_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "devtools/propset.h"
 #include "host/natives.h"
-#include "shell/keys.h"
+#include "base/keys.h"
 #include "support/plugin_fixture.h"
 
 namespace {

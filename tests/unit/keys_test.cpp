@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/keys.h"
+#include "base/keys.h"
 #include "support/plugin_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/natives.h"
-#include "shell/keys.h"
+#include "base/keys.h"
 #include "support/plugin_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "config/version.h"
 #include "devtools/switch.h"
 #include "host/natives.h"
-#include "shell/keys.h"
+#include "base/keys.h"
 #include "support/plugin_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/game_timer.h"
+#include "base/game_timer.h"
 #include "support/plugin_fixture.h"
 
 namespace {

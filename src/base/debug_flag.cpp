@@ -1,4 +1,4 @@
-#include "shell/debug_flag.h"
+#include "base/debug_flag.h"
 
 namespace quillmore {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/keys.h"
+#include "base/keys.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "shell/game_timer.h"
+#include "base/game_timer.h"
 
 #include "host/natives.h"
 

@@ -1,4 +1,4 @@
-#include "shell/player.h"
+#include "base/player.h"
 
 #include "host/natives.h"
 
