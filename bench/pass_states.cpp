@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "base/keys.h"
 #include "devtools/switch.h"
 #include "fast_host.h"
-#include "base/keys.h"
 #include "shell/script_main.h"
 #include "shell/startup.h"
 

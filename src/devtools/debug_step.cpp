@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "base/keys.h"
+#include "base/player.h"
 #include "config/log.h"
 #include "devtools/propset.h"
 #include "host/name_hash.h"
 #include "host/natives.h"
-#include "base/keys.h"
-#include "base/player.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/game_timer.h"
+#include "base/player.h"
 #include "config/log.h"
 #include "host/name_hash.h"
 #include "host/natives.h"
-#include "base/game_timer.h"
-#include "base/player.h"
 
 namespace quillmore {
 namespace {

@@ -1,8 +1,8 @@
 #include "devtools/switch.h"
 
+#include "base/player.h"
 #include "devtools/propset.h"
 #include "host/natives.h"
-#include "base/player.h"
 #include "ui/feed.h"
 
 namespace quillmore {

@@ -1,7 +1,7 @@
 // The library entry point only registers with the host: nothing else is safe under the loader
 // lock.
-#include "host/host.h"
 #include "base/keys.h"
+#include "host/host.h"
 #include "shell/script_main.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {

@@ -3,13 +3,13 @@
 #include <exception>
 #include <string>
 
+#include "base/keys.h"
+#include "base/player.h"
 #include "config/log.h"
 #include "config/setting_values.h"
 #include "devtools/debug_step.h"
 #include "devtools/switch.h"
 #include "host/host.h"
-#include "base/keys.h"
-#include "base/player.h"
 #include "shell/settings_reload.h"
 #include "shell/startup.h"
 #include "ui/feed.h"

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "base/game_timer.h"
 #include "config/log.h"
 #include "config/setting_values.h"
 #include "config/settings.h"
 #include "devtools/switch.h"
-#include "base/game_timer.h"
 #include "ui/feed.h"
 
 namespace quillmore {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "base/game_timer.h"
+#include "base/player.h"
 #include "config/log.h"
 #include "config/settings.h"
 #include "config/version.h"
 #include "devtools/switch.h"
-#include "base/game_timer.h"
-#include "base/player.h"
 #include "shell/settings_reload.h"
 
 namespace quillmore {

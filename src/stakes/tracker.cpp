@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/debug_flag.h"
 #include "config/log.h"
 #include "config/setting_values.h"
 #include "host/natives.h"
-#include "base/debug_flag.h"
 #include "stakes/payout.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <thread>
 
-#include "host/platform.h"
 #include "base/keys.h"
+#include "host/platform.h"
 
 namespace {
 

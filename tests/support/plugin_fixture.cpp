@@ -5,9 +5,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "base/keys.h"
 #include "core/edit_time.h"
 #include "core/log_text.h"
-#include "base/keys.h"
 
 namespace testing_support {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/keys.h"
 #include "devtools/propset.h"
 #include "host/natives.h"
-#include "base/keys.h"
 #include "support/plugin_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/natives.h"
 #include "base/keys.h"
+#include "host/natives.h"
 #include "support/plugin_fixture.h"
 
 namespace {

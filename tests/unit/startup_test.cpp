@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/keys.h"
 #include "config/settings.h"
 #include "config/version.h"
 #include "devtools/switch.h"
 #include "host/natives.h"
-#include "base/keys.h"
 #include "support/plugin_fixture.h"
 
 namespace {
