@@ -9,6 +9,7 @@
 
 #include "core/working_folder.h"
 #include "counters.h"
+#include "history_read.h"
 #include "pass_states.h"
 #include "shell/script_main.h"
 
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools);
     }
   }
+  benchmark::RegisterBenchmark("HistoryRead/100000rows", [](benchmark::State& run) {
+    bench::HistoryRead(run, QuietFailures);
+  })->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

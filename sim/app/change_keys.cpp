@@ -26,9 +26,10 @@ Minigame MinigameNamed(const toml::node& node) {
                                         "five finger fillet or none");
 }
 
-// Windows virtual-key codes: F1 to F12, letters and digits are all a scenario needs.
+// Windows virtual-key codes: F1 to F12, End, letters and digits are all a scenario needs.
 std::uint32_t KeyCode(const toml::node& node) {
   const std::string name = Upper(Text(node, "a key name in quotes"));
+  if (name == "END") return 35;
   if (name.size() == 1 &&
       ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
     return static_cast<std::uint32_t>(name[0]);
@@ -39,7 +40,7 @@ std::uint32_t KeyCode(const toml::node& node) {
     if (number >= 1 && number <= 12) return static_cast<std::uint32_t>(111 + number);
   }
   throw ScenarioError(LineOf(node),
-                      "unknown key '" + name + "'; expected F1 to F12, a letter or a digit");
+                      "unknown key '" + name + "'; expected F1 to F12, End, a letter or a digit");
 }
 
 void AddKeys(const toml::node& node, KeyMotion motion, const std::string& what,
@@ -170,6 +171,11 @@ const ChangeKey kChangeKeys[] = {
     {"log_locked", false,
      [](const toml::node& value, StateChange& change, const int&) {
        change.logLocked = Flag(value, "true (Quillmore.log cannot be written) or false");
+     }},
+    {"history_locked", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.historyLocked =
+           Flag(value, "true (Quillmore-history.csv cannot be written) or false");
      }},
     {"ini", true,
      [](const toml::node& value, StateChange& change, const int&) {

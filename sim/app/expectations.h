@@ -21,6 +21,7 @@ struct RunRecord {
   std::vector<std::int32_t> moneyChanges;
   std::int32_t money = 0;
   std::string tracker;
+  std::optional<std::string> history;  // Quillmore-history.csv at the end; nothing: no file
 };
 
 struct CheckResult {

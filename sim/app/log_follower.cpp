@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "core/log_text.h"
-
 namespace sim::app {
 
 std::vector<std::string> LogFollower::NewLines() {
@@ -29,10 +27,17 @@ std::vector<std::string> LogFollower::NewLines() {
   for (std::size_t end; (end = partial_.find('\n', from)) != std::string::npos; from = end + 1) {
     std::string_view line(partial_.data() + from, end - from);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // the Windows build's ends
-    lines.push_back(WithoutTimeStamp(line));
+    lines.push_back(text_(line));
   }
   partial_.erase(0, from);
   return lines;
+}
+
+void LogFollower::SkipExisting() {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file_, error);
+  offset_ = error ? 0 : static_cast<std::streamoff>(size);
+  partial_.clear();
 }
 
 }  // namespace sim::app

@@ -61,6 +61,8 @@ struct StateChange {
   // Another program holds Quillmore.log so that the plug-in cannot write it (true), or lets it
   // go again (false).
   std::optional<bool> logLocked;
+  // The same for Quillmore-history.csv.
+  std::optional<bool> historyLocked;
 };
 
 struct ExpectedNotification {
@@ -86,12 +88,16 @@ struct Expectations {
   int notificationsLine = 0;
   std::optional<std::string> tracker;  // inferred state at the end
   int trackerLine = 0;
+  // Quillmore-history.csv's lines at the end, rows without their times; empty: no file.
+  std::optional<std::vector<std::string>> history;
+  int historyLine = 0;
 };
 
 struct Scenario {
   std::string description;
   int frames = 0;
-  std::optional<std::string> ini;  // absent: no Quillmore.ini at all
+  std::optional<std::string> ini;      // absent: no Quillmore.ini at all
+  std::optional<std::string> history;  // Quillmore-history.csv; absent: none
   StateChange start;
   std::vector<StateChange> changes;  // ordered by frame, then as written
   Expectations expect;

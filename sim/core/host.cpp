@@ -1,6 +1,7 @@
 // The host's eight operations, as the plug-in imports them, routed to the active simulator.
 // The stand-in ScriptHookRDR2.dll exports them under the real host's decorated names.
 #include "host/host.h"
+#include "core/local_time.h"
 #include "core/simulator.h"
 
 using sim::Simulator;
@@ -76,6 +77,13 @@ DWORD GetTickCount() {
   const sim::HostOperation operation;
   const Simulator* s = Simulator::Active();
   return s ? s->game().tickCount : 0;
+}
+
+// The local time on the simulated clock, so that the times the plug-in writes are the run's own.
+void GetLocalTime(SYSTEMTIME* time) {
+  const sim::HostOperation operation;
+  const Simulator* s = Simulator::Active();
+  *time = sim::LocalTimeParts(s ? s->game().localTimeMs : 0);
 }
 #endif
 }

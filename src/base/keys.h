@@ -8,6 +8,7 @@ namespace quillmore {
 
 inline constexpr std::uint32_t kKeyF1 = 112;
 inline constexpr std::uint32_t kKeyF2 = 113;
+inline constexpr std::uint32_t kKeyEnd = 35;
 inline constexpr std::uint32_t kKeyN = 78;
 inline constexpr std::uint32_t kKeyZ = 90;
 

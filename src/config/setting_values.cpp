@@ -19,6 +19,7 @@ constexpr std::array<const char*, kSettingCount> kNames = {
     "BlackjackMultiplier",
     "DominoesMultiplier",
     "FiveFingerFilletMultiplier",
+    "KeepHistory",
 };
 
 std::array<bool, kSettingCount> FailureReported{};

@@ -21,8 +21,9 @@ enum class Setting : std::uint8_t {
   BlackjackMultiplier,
   DominoesMultiplier,
   FiveFingerFilletMultiplier,
+  KeepHistory,
 };
-inline constexpr std::size_t kSettingCount = 9;
+inline constexpr std::size_t kSettingCount = 10;
 
 // The setting's name in Quillmore.ini.
 const char* SettingName(Setting setting);

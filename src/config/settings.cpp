@@ -35,11 +35,9 @@ void ReadLines(std::ifstream& file) {
 }  // namespace
 
 const SettingsMap& DefaultSettings() {
-  static const SettingsMap defaults{{"AnnounceStakes", "0"},
-                                    {"DevTools", "0"},
-                                    {"Enabled", "1"},
-                                    {"Multiplier", "10.0"},
-                                    {"ShowHelpMessages", "1"}};
+  static const SettingsMap defaults{{"AnnounceStakes", "0"}, {"DevTools", "0"},
+                                    {"Enabled", "1"},        {"KeepHistory", "1"},
+                                    {"Multiplier", "10.0"},  {"ShowHelpMessages", "1"}};
   return defaults;
 }
 

@@ -1,5 +1,6 @@
 // The few Windows types and calls the plug-in needs. The shipped build takes them from
-// <windows.h>; the native build (tests, simulator) gets GetTickCount from the simulated game.
+// <windows.h>; the native build (tests, simulator) gets GetTickCount and GetLocalTime from the
+// simulated game, so that key timing and the times written to files are the scenario's own.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +19,17 @@ using HINSTANCE = HINSTANCE__*;
 #ifndef TRUE
 #define TRUE 1
 #endif
+using WORD = std::uint16_t;
+struct SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;
+  WORD wDayOfWeek;
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
+};
 extern "C" DWORD GetTickCount();
+extern "C" void GetLocalTime(SYSTEMTIME* time);
 #endif

@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "shell/settings_reload.h"
 #include "shell/startup.h"
+#include "stakes/tally.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -95,6 +96,7 @@ void RunGuardedSteps() {
   // Never while a game is followed: its buy-in check and its payout use the same settings.
   if (tracker->state() == StakesState::Idle) WatchSettingsFile();
   tracker->Update();
+  if (IsKeyJustPressed(kKeyEnd, true)) ShowTally();
 }
 
 void RunPassSteps() {

@@ -7,6 +7,7 @@
 #include "config/setting_values.h"
 #include "config/settings.h"
 #include "devtools/switch.h"
+#include "stakes/tally.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -20,6 +21,8 @@ void ReloadSettings() {
   WriteLogLine("settings file changed - reloading");
   LoadSettingsFile(kSettingsFileName, DefaultSettings());
   ShowMessage("Quillmore settings reloaded");
+  // KeepHistory turned on later in the session: the history is read then.
+  PrepareTally();
   if (IsDebugToolsOn() && !SettingFlagOrOff(Setting::DevTools)) ToggleDebugTools();
   // An Enabled that is no number pauses the stakes like an Enabled of 0 (the tracker reads it
   // as off); thrown here once, so the loop reports it once.

@@ -10,6 +10,7 @@
 #include "config/version.h"
 #include "devtools/switch.h"
 #include "shell/settings_reload.h"
+#include "stakes/tally.h"
 
 namespace quillmore {
 namespace {
@@ -33,6 +34,7 @@ bool RunStartup() {
   ResetDebugTools();
   LoadSettingsFile(kSettingsFileName, DefaultSettings());
   StartSettingsWatch();
+  PrepareTally();
   // A reload replaces the previous run's tracker; the old one is released here.
   Tracker = std::make_unique<QuillmoreMainLoop>();
   WriteLogLine("initialization completed, took: " + std::to_string(startupTime.ElapsedMs()) + "ms");

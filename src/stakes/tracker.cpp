@@ -8,6 +8,7 @@
 #include "config/setting_values.h"
 #include "host/natives.h"
 #include "stakes/payout.h"
+#include "stakes/tally.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 
@@ -139,6 +140,7 @@ void QuillmoreMainLoop::TakeBuyIn() {
                                          ". skipping this game...");
   }
   factor_ = multiplier.factor;
+  buyInTaken_ = buyIn_;
   state_ = StakesState::InProgress;
   Announce(factor_);
 }
@@ -166,8 +168,10 @@ void QuillmoreMainLoop::StepFinished() {
 void QuillmoreMainLoop::StepAwaitingNotification() {
   StateText("waiting for money notification...");
   if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
-    PayOutStakes(delta_, factor_);
+    const Settlement settled = PayOutStakes(delta_, factor_);
+    // Idle first: whatever the count meets, the game is never paid twice.
     BackToIdle();
+    CountGame({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance});
     return;
   }
   if (timer_.ElapsedMs() > kNotificationTimeoutMs) {

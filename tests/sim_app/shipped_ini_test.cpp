@@ -38,7 +38,7 @@ TEST_F(PluginTest, ShippedIniSetsTheDefaultsAndAnnouncesTheStakes) {
                             "initialization completed, took: 0ms",
                         }));
   const quillmore::SettingsMap& defaults = quillmore::DefaultSettings();
-  ASSERT_EQ(defaults.size(), 5u);
+  ASSERT_EQ(defaults.size(), 6u);
   for (const auto& [name, value] : defaults) {
     EXPECT_EQ(quillmore::GetSettingText(name), name == "AnnounceStakes" ? "1" : value) << name;
   }
