@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
+#include <vector>
 
 namespace quillmore {
 namespace {
@@ -70,6 +70,18 @@ bool SplitColumns(std::string_view line, std::array<std::string_view, kColumns>&
   return count == kColumns;
 }
 
+void CountLine(std::string_view line, HistoryTotals& totals) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty() || line == kHistoryHeader) return;
+  std::int64_t total = 0;
+  if (ReadHistoryRow(line, total)) {
+    totals.cents += total;
+    ++totals.games;
+  } else {
+    ++totals.unreadableLines;
+  }
+}
+
 }  // namespace
 
 std::string HistoryRow(const SettledGame& game, const SYSTEMTIME& time) {
@@ -105,22 +117,27 @@ bool ReadHistoryRow(std::string_view line, std::int64_t& total) {
 
 HistoryTotals ReadHistoryTotals(const char* fileName) {
   HistoryTotals totals;
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file.is_open()) return totals;
-  std::string line;
-  line.reserve(128);
-  while (std::getline(file, line)) {
-    std::string_view text = line;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (text.empty() || text == kHistoryHeader) continue;
-    std::int64_t total = 0;
-    if (ReadHistoryRow(text, total)) {
-      totals.cents += total;
-      ++totals.games;
-    } else {
-      ++totals.unreadableLines;
+  std::FILE* file = std::fopen(fileName, "rb");
+  if (file == nullptr) return totals;
+  // Read in blocks rather than line by line: a history of years must not slow the start.
+  std::vector<char> block(std::size_t{1} << 16);
+  std::string carried;  // the start of a line that goes on in the next block
+  for (std::size_t size; (size = std::fread(block.data(), 1, block.size(), file)) > 0;) {
+    const std::string_view data(block.data(), size);
+    std::size_t from = 0;
+    for (std::size_t end; (end = data.find('\n', from)) != std::string_view::npos; from = end + 1) {
+      if (carried.empty()) {
+        CountLine(data.substr(from, end - from), totals);
+      } else {
+        carried.append(data.substr(from, end - from));
+        CountLine(carried, totals);
+        carried.clear();
+      }
     }
+    carried.append(data.substr(from));
   }
+  std::fclose(file);
+  if (!carried.empty()) CountLine(carried, totals);
   return totals;
 }
 
