@@ -107,9 +107,14 @@ bool ReadHistoryRow(std::string_view line, std::int64_t& total) {
   if (!IsLocalTime(columns[0]) || !IsMinigameName(columns[1]) || !IsWholeNumber(columns[2])) {
     return false;
   }
+  // No amount the plug-in writes goes beyond 2^32 cents (a total is the sum of two 32-bit
+  // amounts); larger ones were edited, and would let the sum of a long file overflow.
+  constexpr std::int64_t kLargest = std::int64_t{1} << 32;
   std::int64_t cents = 0;
   for (std::size_t i = 3; i < kColumns; ++i) {
-    if (!ParseDecimalDollars(columns[i], cents)) return false;
+    if (!ParseDecimalDollars(columns[i], cents) || cents > kLargest || cents < -kLargest) {
+      return false;
+    }
     if (i == 6) total = cents;
   }
   return true;

@@ -168,9 +168,9 @@ void QuillmoreMainLoop::StepFinished() {
 void QuillmoreMainLoop::StepAwaitingNotification() {
   StateText("waiting for money notification...");
   if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
-    const Settlement settled = PayOutStakes(delta_, factor_);
-    // Idle first: whatever the count meets, the game is never paid twice.
+    // Idle first: a payout that fails half-way must not be tried again on the next pass.
     BackToIdle();
+    const Settlement settled = PayOutStakes(delta_, factor_);
     CountGame({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance});
     return;
   }
