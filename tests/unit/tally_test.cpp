@@ -1,7 +1,10 @@
 // The tally: its texts, the history file's rows read and written, and a game counted in the
 // game: the log line after the payout, the row with the player's local time, the key.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -222,15 +225,63 @@ TEST_F(StakesTest, ASessionReloadKeepsTheSessionAndReadsTheHistoryOnce) {
   EXPECT_EQ(quillmore::SessionTally().games, 2);
 }
 
-// Skipped and timed-out games are not counted and touch no file; KeepHistory=0 neither reads
-// nor writes the history.
-TEST_F(StakesTest, GamesNotSettledAndKeepHistoryOffLeaveTheHistoryAlone) {
-  std::ofstream(folder / "Quillmore-history.csv", std::ios::binary)
-      << "2026-12-15 20:00:00,Poker,2,1.00,-1.00,-1.00,-2.00,98.00\r\n";
-  const std::filesystem::file_time_type before =
-      std::filesystem::last_write_time(folder / "Quillmore-history.csv");
-  Start("Multiplier=10\nKeepHistory=0\n");
-  EXPECT_EQ(quillmore::AllTimeTally().games, 0) << "the history was read";
+// Opens of Quillmore-history.csv, told by the kernel: an open that writes nothing leaves no
+// other trace.
+class HistoryOpens {
+ public:
+  explicit HistoryOpens(const std::filesystem::path& folder)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+  }
+  ~HistoryOpens() {
+    if (fd_ >= 0) close(fd_);
+  }
+  HistoryOpens(const HistoryOpens&) = delete;
+  HistoryOpens& operator=(const HistoryOpens&) = delete;
+
+  bool Watching() const { return fd_ >= 0; }
+
+  // Since the last call; the kernel merges an open repeated before it was read.
+  int Take() {
+    int opens = 0;
+    alignas(inotify_event) std::array<char, 4096> buffer;
+    for (ssize_t length; (length = read(fd_, buffer.data(), buffer.size())) > 0;) {
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+        if (event->len > 0 && std::string(event->name) == "Quillmore-history.csv") ++opens;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return opens;
+  }
+
+ private:
+  int fd_;
+};
+
+struct KeepCase {
+  const char* name;
+  const char* ini;
+  bool keep;  // the history is read at start-up and written at the settled game
+  const char* tally;
+};
+
+void PrintTo(const KeepCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HistoryKept : public StakesTest, public ::testing::WithParamInterface<KeepCase> {};
+
+// A timed-out and a skipped game are not counted and open no history; the settled game is
+// counted, and kept only with KeepHistory on, which also reads the history at start-up.
+TEST_P(HistoryKept, OnlyASettledGameCountsAndOnlyKeepHistoryOpensTheFile) {
+  const KeepCase& c = GetParam();
+  const std::string earlier = "2026-12-15 20:00:00,Poker,2,1.00,-1.00,-1.00,-2.00,98.00\r\n";
+  std::ofstream(folder / "Quillmore-history.csv", std::ios::binary) << earlier;
+  HistoryOpens opens(folder);
+  ASSERT_TRUE(opens.Watching());
+  Start(c.ini);
+  EXPECT_EQ(opens.Take() > 0, c.keep) << "read at start-up";
 
   ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(10000, 100, 10200));
   ASSERT_TRUE(PassGameTime(5100));  // no notification: the game times out
@@ -239,16 +290,28 @@ TEST_F(StakesTest, GamesNotSettledAndKeepHistoryOffLeaveTheHistoryAlone) {
   game.money = 500;  // a buy-in of $5.00 the player cannot cover ten times over
   ASSERT_TRUE(sim.RunFrame());
   ASSERT_EQ(State(), quillmore::StakesState::Skipped);
-  EXPECT_EQ(quillmore::SessionTally().games, 0);
-
   game.runningMinigame = 0;
   ASSERT_TRUE(sim.RunFrames(2));
+  EXPECT_EQ(quillmore::SessionTally().games, 0);
+  EXPECT_EQ(opens.Take(), 0) << "opened in a pass that counted no game";
+
   ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(10000, 100, 10200));
   ShowGameNotification();
-  EXPECT_EQ(LogLines().back(), "tally: this session +$20.00 in 1 game");
-  EXPECT_EQ(std::filesystem::last_write_time(folder / "Quillmore-history.csv"), before);
-  EXPECT_EQ(HistoryText(folder), "2026-12-15 20:00:00,Poker,2,1.00,-1.00,-1.00,-2.00,98.00\r\n");
+  EXPECT_EQ(LogLines().back(), c.tally);
+  EXPECT_EQ(opens.Take() > 0, c.keep) << "written at the settled game";
+  EXPECT_EQ(
+      HistoryText(folder),
+      c.keep ? earlier + "2026-12-16 21:04:16,Poker,10,1.00,2.00,18.00,20.00,120.00\r\n" : earlier);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepHistory, HistoryKept,
+    ::testing::Values(
+        KeepCase{"On", "Multiplier=10\n", true,
+                 "tally: this session +$20.00 in 1 game, all time +$18.00 in 2 games"},
+        KeepCase{"Off", "Multiplier=10\nKeepHistory=0\n", false,
+                 "tally: this session +$20.00 in 1 game"}),
+    [](const ::testing::TestParamInfo<KeepCase>& param) { return std::string(param.param.name); });
 
 // Said once per run, session reloads included; every game still counts for the session.
 TEST_F(StakesTest, AHistoryThatCannotBeWrittenIsSaidOnceAndTheSessionStillCounts) {
