@@ -10,8 +10,9 @@ use_fresh_temp_folder() {
   export TMPDIR=$QUILLMORE_RUN_TEMP
   export WINEPREFIX=$TMPDIR/wine-prefix
   # Without Wine's .NET and HTML engines the prefix does not depend on installers cached in the
-  # home folder, and it is made quickly; the plug-in and its runner need neither.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # home folder, and it is made quickly; the plug-in and its runner need neither. Without its
+  # menu builder Wine writes no menu entries into the home folder.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEDEBUG=-all
   trap 'end_fresh_temp_folder $?' EXIT
 }
