@@ -59,4 +59,8 @@ void RunDeferredDisplays() {
   TimedHelp.text.fill('\0');
 }
 
+void DropTimedHelp() {
+  TimedHelp.text.fill('\0');
+}
+
 }  // namespace quillmore
