@@ -25,18 +25,22 @@ bool IsCommentStart(unsigned char first) {
   return first == '/' || first == ';' || first == '[' || first == '\\';
 }
 
+// Read in chunks up to the end rather than by the size the file claims: a folder or a device
+// by that name claims sizes it never delivers.
 std::optional<std::string> ReadWholeFile(const char* fileName) {
   std::ifstream file(fileName, std::ios::binary);
   if (!file.is_open()) return std::nullopt;
+  constexpr std::size_t kChunk = 64 * 1024;
   std::string bytes;
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  file.seekg(0, std::ios::beg);
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    file.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+  std::size_t used = 0;
+  for (;;) {
+    bytes.resize(used + kChunk);
+    file.read(bytes.data() + used, static_cast<std::streamsize>(kChunk));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    used += got;
+    if (got < kChunk) break;
   }
+  bytes.resize(used);
   return bytes;
 }
 
