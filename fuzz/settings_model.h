@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cctype>
-#include <optional>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>

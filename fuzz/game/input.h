@@ -52,7 +52,12 @@ inline constexpr std::uint8_t kTimerNearWrap = 2;
 
 // Bits 2 and 3 of the flags byte: the encoding every settings text of the input is saved in,
 // as Windows editors save it.
-enum class SettingsEncoding : std::uint8_t { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+enum class SettingsEncoding : std::uint8_t {
+  Utf8,
+  Utf8WithMark,
+  Utf16LittleEndian,
+  Utf16BigEndian
+};
 inline constexpr int kSettingsEncodingShift = 2;
 
 // The text's bytes as UTF-16 code units, so that any byte survives the round trip.

@@ -35,7 +35,8 @@ bool IsPlainEnd(std::string_view rest) {
 bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
   if (text.size() != word.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
     if (c != word[i]) return false;
   }
   return true;
@@ -46,8 +47,8 @@ struct FlagWord {
   std::int32_t value;
 };
 
-constexpr std::array<FlagWord, 6> kFlagWords = {{
-    {"true", 1}, {"yes", 1}, {"on", 1}, {"false", 0}, {"no", 0}, {"off", 0}}};
+constexpr std::array<FlagWord, 6> kFlagWords = {
+    {{"true", 1}, {"yes", 1}, {"on", 1}, {"false", 0}, {"no", 0}, {"off", 0}}};
 
 }  // namespace
 

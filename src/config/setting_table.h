@@ -43,9 +43,9 @@ enum class Setting : std::uint8_t {
 
 struct SettingRow {
   Setting setting;
-  const char* name;          // in Quillmore.ini
+  const char* name;  // in Quillmore.ini
   SettingKind kind;
-  const char* defaultText;   // in the store before the file is read; nullptr: none
+  const char* defaultText;  // in the store before the file is read; nullptr: none
   BadValue bad;
 };
 

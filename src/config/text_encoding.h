@@ -9,10 +9,10 @@
 namespace quillmore {
 
 enum class TextEncoding : std::uint8_t {
-  Utf8,              // no mark: taken as UTF-8 (plain ASCII included)
-  Utf8WithMark,      // EF BB BF
-  Utf16LittleEndian, // FF FE
-  Utf16BigEndian,    // FE FF
+  Utf8,               // no mark: taken as UTF-8 (plain ASCII included)
+  Utf8WithMark,       // EF BB BF
+  Utf16LittleEndian,  // FF FE
+  Utf16BigEndian,     // FE FF
 };
 
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";

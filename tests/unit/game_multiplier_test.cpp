@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "AnnounceStakes=1\nMultiplier=0\n",
                      100,
                      {"Stakes set to x0: this game's result will be undone."}},
-        AnnounceCase{"Two", "AnnounceStakes=1\nMultiplier=2\n", 100,
-                     {"Stakes raised x2 for this game."}},
+        AnnounceCase{
+            "Two", "AnnounceStakes=1\nMultiplier=2\n", 100, {"Stakes raised x2 for this game."}},
         AnnounceCase{"AWord", "AnnounceStakes=Yes\n", 100, {"Stakes raised x10 for this game."}},
         // A mistake in an optional setting must not hold the stakes up: it counts as its
         // default, off.

@@ -108,8 +108,8 @@ TEST_F(SettingsReloadTest, AFileThatDisappearsOrAppearsIsAChange) {
       "unknown setting \"multiplier\" is ignored; names are case-sensitive, with no spaces around "
       "the '='");
   EXPECT_EQ(LogLinesSince(mark), expected);
-  EXPECT_EQ(Messages(), (Lines{"Quillmore.ini is gone, so the built-in settings apply.",
-                               kReloadedMessage}));
+  EXPECT_EQ(Messages(),
+            (Lines{"Quillmore.ini is gone, so the built-in settings apply.", kReloadedMessage}));
   ASSERT_TRUE(PassGameTime(5000));
   EXPECT_EQ(Reloads(), 2u);
 }
@@ -160,13 +160,17 @@ TEST_F(SettingsReloadTest, EnabledThatDoesNotReadAfterAReloadIsNamedOnceAndPause
 // Saved from Notepad as "Unicode" while the game runs: read as UTF-16, and said once.
 TEST_F(SettingsReloadTest, AFileSavedAsUtf16IsReadAsSuch) {
   Start();
-  EditIni(std::string("\xFF\xFE" "M\0u\0l\0t\0i\0p\0l\0i\0e\0r\0=\0" "2\0\r\0\n\0", 30));
+  EditIni(
+      std::string("\xFF\xFE"
+                  "M\0u\0l\0t\0i\0p\0l\0i\0e\0r\0=\0"
+                  "2\0\r\0\n\0",
+                  30));
   const std::size_t mark = LogLines().size();
   ASSERT_TRUE(PassGameTime(3000));
-  EXPECT_EQ(LogLinesSince(mark), (Lines{"settings file changed - reloading",
-                                        "loading settings file: Quillmore.ini",
-                                        "Quillmore.ini is saved as UTF-16; it is read as such",
-                                        "settings file loaded"}));
+  EXPECT_EQ(
+      LogLinesSince(mark),
+      (Lines{"settings file changed - reloading", "loading settings file: Quillmore.ini",
+             "Quillmore.ini is saved as UTF-16; it is read as such", "settings file loaded"}));
   EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), 2);
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -338,16 +338,28 @@ TEST(TextEncoding, Utf16BecomesUtf8AndWhatIsNoCharacterBecomesAReplacement) {
     std::string text;
   } cases[] = {
       {"no mark", "a=1", quillmore::TextEncoding::Utf8, "a=1"},
-      {"UTF-8 mark", "\xEF\xBB\xBF" "a", quillmore::TextEncoding::Utf8WithMark, "a"},
+      {"UTF-8 mark",
+       "\xEF\xBB\xBF"
+       "a",
+       quillmore::TextEncoding::Utf8WithMark, "a"},
       {"e acute, little endian", std::string("\xFF\xFE\xE9\x00", 4),
        quillmore::TextEncoding::Utf16LittleEndian, "\xC3\xA9"},
       {"euro sign, big endian", std::string("\xFE\xFF\x20\xAC", 4),
        quillmore::TextEncoding::Utf16BigEndian, "\xE2\x82\xAC"},
       {"a surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6),
        quillmore::TextEncoding::Utf16LittleEndian, "\xF0\x9F\x98\x80"},
-      {"a lone surrogate", std::string("\xFF\xFE\x3D\xD8" "a\x00", 6),
-       quillmore::TextEncoding::Utf16LittleEndian, "\xEF\xBF\xBD" "a"},
-      {"an odd last byte", std::string("\xFF\xFE" "a\x00" "b", 5),
+      {"a lone surrogate",
+       std::string("\xFF\xFE\x3D\xD8"
+                   "a\x00",
+                   6),
+       quillmore::TextEncoding::Utf16LittleEndian,
+       "\xEF\xBF\xBD"
+       "a"},
+      {"an odd last byte",
+       std::string("\xFF\xFE"
+                   "a\x00"
+                   "b",
+                   5),
        quillmore::TextEncoding::Utf16LittleEndian, "a\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {

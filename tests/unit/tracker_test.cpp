@@ -254,17 +254,14 @@ TEST_P(HelpFlag, NeverDecidesTheGame) {
   EXPECT_EQ(ScreenHistory(sim::ScreenKind::TimedHelp).size(), c.help ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HelpFlag,
-                         ::testing::Values(HelpFlagCase{"One", "1", true},
-                                           HelpFlagCase{"True", "true", true},
-                                           HelpFlagCase{"Yes", "YES", true},
-                                           HelpFlagCase{"BadCountsAsDefault", "maybe", true},
-                                           HelpFlagCase{"Zero", "0", false},
-                                           HelpFlagCase{"Off", "Off", false},
-                                           HelpFlagCase{"No", "no", false}),
-                         [](const ::testing::TestParamInfo<HelpFlagCase>& tested) {
-                           return tested.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Values, HelpFlag,
+    ::testing::Values(HelpFlagCase{"One", "1", true}, HelpFlagCase{"True", "true", true},
+                      HelpFlagCase{"Yes", "YES", true},
+                      HelpFlagCase{"BadCountsAsDefault", "maybe", true},
+                      HelpFlagCase{"Zero", "0", false}, HelpFlagCase{"Off", "Off", false},
+                      HelpFlagCase{"No", "no", false}),
+    [](const ::testing::TestParamInfo<HelpFlagCase>& tested) { return tested.param.name; });
 
 struct AffordabilityCase {
   const char* multiplier;
