@@ -1,8 +1,7 @@
 #include "core/simulator.h"
 
-#include <stdexcept>
-
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/natives.h"
 
