@@ -225,6 +225,46 @@ INSTANTIATE_TEST_SUITE_P(
                           true}),
     [](const ::testing::TestParamInfo<BadMultiplierCase>& tested) { return tested.param.name; });
 
+struct HalfDecidedCase {
+  const char* name;
+  std::string ini;
+  std::int32_t buyIn;
+  StakesState decided;
+};
+
+void PrintTo(const HalfDecidedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TellingFails : public StakesTest, public ::testing::WithParamInterface<HalfDecidedCase> {};
+
+// The buy-in decides and sets the state first: when telling the player fails (the game's text
+// call throws), the game is still decided, and the next frames neither take the buy-in again
+// nor move money the decision did not allow.
+TEST_P(TellingFails, LeavesNoGameHalfDecided) {
+  const HalfDecidedCase& c = GetParam();
+  Start(c.ini);
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
+  game.throwingNative = testing_support::kComposeTextCall;
+  game.money = 10000 - c.buyIn;
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(LogLines().back(), "Fatal: simulated failure, check the logs for more info.");
+  EXPECT_EQ(State(), c.decided);
+  game.throwingNative = 0;
+  game.money = 10000 - c.buyIn - 100;
+  ASSERT_TRUE(sim.RunFrames(2));
+  EXPECT_EQ(State(), c.decided);
+  EXPECT_TRUE(game.moneyHistory.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, TellingFails,
+    ::testing::Values(
+        HalfDecidedCase{"SkipForMoney", "", 5000, StakesState::Skipped},
+        HalfDecidedCase{"SkipForABadMultiplier", "Multiplier=ten\n", 100, StakesState::Skipped},
+        HalfDecidedCase{"RaiseAnnounced", "AnnounceStakes=1\n", 100, StakesState::InProgress}),
+    [](const ::testing::TestParamInfo<HalfDecidedCase>& tested) { return tested.param.name; });
+
 struct HelpFlagCase {
   const char* name;
   const char* value;  // of ShowHelpMessages
