@@ -11,6 +11,7 @@
 #include "devtools/switch.h"
 #include "shell/settings_reload.h"
 #include "stakes/tally.h"
+#include "ui/feed.h"
 
 namespace quillmore {
 namespace {
@@ -32,6 +33,8 @@ bool RunStartup() {
   LogWritable = ResetLog();
   WriteLogLine(Banner());
   ResetDebugTools();
+  // A help queued in the session before a reload belongs to that session.
+  DropTimedHelp();
   LoadSettingsFile(kSettingsFileName, DefaultSettings());
   StartSettingsWatch();
   PrepareTally();

@@ -1,7 +1,7 @@
 #include "stakes/tally.h"
 
 #include "config/log.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "host/platform.h"
 #include "stakes/history_file.h"
 #include "ui/feed.h"
@@ -20,7 +20,7 @@ bool HistoryRead = false;
 bool WriteFailureShown = false;
 
 bool KeepHistory() {
-  return SettingFlagOrOff(Setting::KeepHistory);
+  return SettingFlag(Setting::KeepHistory);
 }
 
 std::string Figures(const TallyFigures& figures) {
