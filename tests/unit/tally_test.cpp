@@ -310,7 +310,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"On", "Multiplier=10\n", true,
                  "tally: this session +$20.00 in 1 game, all time +$18.00 in 2 games"},
         KeepCase{"Off", "Multiplier=10\nKeepHistory=0\n", false,
-                 "tally: this session +$20.00 in 1 game"}),
+                 "tally: this session +$20.00 in 1 game"},
+        KeepCase{"OffInAWord", "Multiplier=10\nKeepHistory=No\n", false,
+                 "tally: this session +$20.00 in 1 game"},
+        // A typo must not lose the player's record: a value that does not read keeps it.
+        KeepCase{"NotReadKeepsIt", "Multiplier=10\nKeepHistory=maybe\n", true,
+                 "tally: this session +$20.00 in 1 game, all time +$18.00 in 2 games"}),
     [](const ::testing::TestParamInfo<KeepCase>& param) { return std::string(param.param.name); });
 
 // Said once per run, session reloads included; every game still counts for the session.
