@@ -27,6 +27,8 @@ std::size_t Index(Setting setting) {
   return static_cast<std::size_t>(setting);
 }
 
+void Convert(std::size_t i);
+
 }  // namespace
 
 namespace setting_values_detail {
@@ -41,6 +43,18 @@ bool ReportFailureOnce(Setting setting) {
 
 }  // namespace setting_values_detail
 
+namespace {
+
+void Convert(std::size_t i) {
+  SettingValue value;
+  value.present = HasSetting(kNames[i]);
+  const std::string text = GetSettingText(kNames[i]);
+  if (!text.empty()) value.number = ParseSettingNumber(text);
+  setting_values_detail::Values[i] = value;
+}
+
+}  // namespace
+
 const char* SettingName(Setting setting) {
   return kNames[Index(setting)];
 }
@@ -50,14 +64,13 @@ bool IsKnownSetting(std::string_view name) {
 }
 
 void RefreshSettingValues() {
-  for (std::size_t i = 0; i < kSettingCount; ++i) {
-    SettingValue value;
-    value.present = HasSetting(kNames[i]);
-    const std::string text = GetSettingText(kNames[i]);
-    if (!text.empty()) value.number = ParseSettingNumber(text);
-    setting_values_detail::Values[i] = value;
-  }
+  for (std::size_t i = 0; i < kSettingCount; ++i) Convert(i);
   FailureReported.fill(false);
+}
+
+void RefreshSettingValue(std::string_view name) {
+  const auto found = std::find(kNames.begin(), kNames.end(), name);
+  if (found != kNames.end()) Convert(static_cast<std::size_t>(found - kNames.begin()));
 }
 
 std::int32_t SettingInt(Setting setting) {

@@ -35,6 +35,8 @@ struct SettingValue {
 
 // Converts every known setting from the store; LoadSettingsFile calls it after each reading.
 void RefreshSettingValues();
+// Converts one setting again after the plug-in changed it; nothing when the name is not known.
+void RefreshSettingValue(std::string_view name);
 
 namespace setting_values_detail {
 // Written by RefreshSettingValues alone. Visible here only so that the flags the loop reads in

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "config/file_stamp.h"
+#include "config/key_bindings.h"
 #include "config/log.h"
 #include "config/setting_number.h"
 #include "config/setting_values.h"
@@ -53,6 +54,7 @@ void LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
   if (!file.is_open()) {
     WriteLogLine("Unable to load from data file, please make sure it exists.");
     RefreshSettingValues();
+    RefreshKeyBindings();
     return;
   }
   WriteLogLine(std::string("loading settings file: ") + fileName);
@@ -60,6 +62,7 @@ void LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
   file.close();
   WriteLogLine("settings file loaded");
   RefreshSettingValues();
+  RefreshKeyBindings();
   ReportSettingsMistakes();
 }
 
@@ -100,6 +103,20 @@ const std::vector<std::string>& NamesInFile() {
 
 bool SettingsFileChanged() {
   return StampFile(LoadedFileName.c_str()) != LoadedStamp;
+}
+
+void TakeSettingsFileStamp() {
+  LoadedStamp = StampFile(LoadedFileName.c_str());
+}
+
+void SetSettingText(std::string_view name, std::string text) {
+  const auto found = SettingsStore.find(name);
+  if (found != SettingsStore.end()) {
+    found->second = std::move(text);
+  } else {
+    SettingsStore.emplace(std::string(name), std::move(text));
+  }
+  RefreshSettingValue(name);
 }
 
 bool HasSetting(std::string_view name) {

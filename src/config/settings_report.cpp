@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/key_bindings.h"
 #include "config/log.h"
 #include "config/setting_values.h"
 #include "config/settings.h"
@@ -29,7 +30,7 @@ void ReportUnknownName(const std::string& name) {
 
 void ReportSettingsMistakes() {
   for (const std::string& name : NamesInFile()) {
-    if (!IsKnownSetting(name)) ReportUnknownName(name);
+    if (!IsKnownSetting(name) && !IsKeyActionSetting(name)) ReportUnknownName(name);
   }
   for (std::size_t i = 0; i < kSettingCount; ++i) {
     const auto setting = static_cast<Setting>(i);
@@ -37,6 +38,7 @@ void ReportSettingsMistakes() {
     WriteLogLine(std::string("bad value for ") + SettingName(setting) + ": \"" +
                  GetSettingText(SettingName(setting)) + "\" (a whole number is expected)");
   }
+  ReportKeyBindingMistakes();
 }
 
 }  // namespace quillmore

@@ -25,10 +25,22 @@ std::optional<Setting> OwnSetting(MinigameId minigame) {
 
 }  // namespace
 
-GameMultiplier MultiplierFor(MinigameId minigame) {
+Setting MultiplierSettingFor(MinigameId minigame) {
   const std::optional<Setting> own = OwnSetting(minigame);
-  if (own && ValueOf(*own).present) return {SettingInt(*own), SettingName(*own)};
-  return {SettingInt(Setting::Multiplier), nullptr};
+  return own && ValueOf(*own).present ? *own : Setting::Multiplier;
+}
+
+bool AnyOwnMultiplier() {
+  for (const MinigameId minigame : {MinigameId::Poker, MinigameId::Blackjack, MinigameId::Dominoes,
+                                    MinigameId::FiveFingerFillet}) {
+    if (MultiplierSettingFor(minigame) != Setting::Multiplier) return true;
+  }
+  return false;
+}
+
+GameMultiplier MultiplierFor(MinigameId minigame) {
+  const Setting setting = MultiplierSettingFor(minigame);
+  return {SettingInt(setting), setting == Setting::Multiplier ? nullptr : SettingName(setting)};
 }
 
 }  // namespace quillmore

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "config/setting_values.h"
 #include "stakes/recognition.h"
 
 namespace quillmore {
@@ -12,6 +13,11 @@ struct GameMultiplier {
   std::int32_t factor = 0;
   const char* setting = nullptr;  // the minigame's own setting, or nullptr when Multiplier holds
 };
+
+// The minigame's own setting when the file sets it, otherwise Multiplier.
+Setting MultiplierSettingFor(MinigameId minigame);
+// Whether any of the four minigames has its own multiplier.
+bool AnyOwnMultiplier();
 
 // Throws as reading the setting would (a value that is no whole number).
 GameMultiplier MultiplierFor(MinigameId minigame);

@@ -8,6 +8,7 @@
 #include "config/setting_values.h"
 #include "host/natives.h"
 #include "stakes/payout.h"
+#include "stakes/stakes_keys.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 
@@ -101,6 +102,7 @@ void QuillmoreMainLoop::StepIdle() {
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
+  AnnounceTableStakes(minigame_);
 }
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {
