@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "host/host.h"
 #include "core/simulator.h"
+#include "host/host.h"
 
 using sim::Simulator;
 

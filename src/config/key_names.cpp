@@ -15,11 +15,11 @@ struct NamedKey {
 
 // Besides these: F1-F24, A-Z, 0-9 and Numpad0-Numpad9, which follow a pattern.
 constexpr std::array<NamedKey, 19> kNamedKeys = {{
-    {"Add", 0x6B},      {"Subtract", 0x6D}, {"Multiply", 0x6A}, {"Divide", 0x6F},
-    {"Decimal", 0x6E},  {"PageUp", 0x21},   {"PageDown", 0x22}, {"Home", 0x24},
-    {"End", 0x23},      {"Insert", 0x2D},   {"Delete", 0x2E},   {"Up", 0x26},
-    {"Down", 0x28},     {"Left", 0x25},     {"Right", 0x27},    {"Space", 0x20},
-    {"Enter", 0x0D},    {"Tab", 0x09},      {"Backspace", 0x08},
+    {"Add", 0x6B},     {"Subtract", 0x6D}, {"Multiply", 0x6A},  {"Divide", 0x6F},
+    {"Decimal", 0x6E}, {"PageUp", 0x21},   {"PageDown", 0x22},  {"Home", 0x24},
+    {"End", 0x23},     {"Insert", 0x2D},   {"Delete", 0x2E},    {"Up", 0x26},
+    {"Down", 0x28},    {"Left", 0x25},     {"Right", 0x27},     {"Space", 0x20},
+    {"Enter", 0x0D},   {"Tab", 0x09},      {"Backspace", 0x08},
 }};
 
 constexpr std::uint32_t kF1 = 0x70;

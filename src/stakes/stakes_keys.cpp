@@ -107,11 +107,11 @@ void AnnounceTableStakes(MinigameId minigame) {
   const SettingNumber& number = ValueOf(MultiplierSettingFor(minigame)).number;
   // A bad value is reported when the buy-in needs it; no number is better than a wrong one.
   if (name == nullptr || number.failure != NumberFailure::None) return;
-  std::string text =
-      std::string(name) + " stakes: x" + std::to_string(number.value) + ".";
+  std::string text = std::string(name) + " stakes: x" + std::to_string(number.value) + ".";
   const KeyBinding& raise = BindingOf(KeyAction::StakesUp);
   const KeyBinding& lower = BindingOf(KeyAction::StakesDown);
-  if (!raise.IsOff()) text += " " + KeyNameText(raise) + " raises them" + (lower.IsOff() ? "." : ",");
+  if (!raise.IsOff())
+    text += " " + KeyNameText(raise) + " raises them" + (lower.IsOff() ? "." : ",");
   if (!lower.IsOff()) text += " " + KeyNameText(lower) + " lowers them.";
   ShowTimedHelp(text.c_str(), kAnnouncementMs);
 }
