@@ -59,6 +59,11 @@ class Playback {
       return Fail(kExitUsage, *failure);
     }
     if (const auto failure = PrepareLog(options_.folder)) return Fail(kExitUsage, *failure);
+    if (scenario_.start.iniHeld) {
+      if (const auto failure = settings_.Hold(*scenario_.start.iniHeld)) {
+        return Fail(kExitUsage, *failure);
+      }
+    }
     if (scenario_.start.logLocked) {
       if (const auto failure = LockLog(options_.folder, *scenario_.start.logLocked)) {
         return Fail(kExitUsage, *failure);
@@ -94,10 +99,10 @@ class Playback {
     SetCurrentFrame(static_cast<std::uint64_t>(frame));
     std::vector<TimelineEntry> changes;
     if (const std::optional<int> failed = ApplyChanges(frame, next, changes)) return failed;
-    observer_.Begin(std::move(changes));
+    observer_.Begin(std::move(changes), settings_.Text());
     if (!simulator_.RunFrame()) EndStalled(frame);
     memory_.AfterFrame(frame);
-    const std::vector<TimelineEntry> entries = observer_.End();
+    const std::vector<TimelineEntry> entries = observer_.End(settings_.Text());
 
     const Game& game = simulator_.game();
     const std::string before = tracker_.state();
@@ -130,6 +135,11 @@ class Playback {
           return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
         }
       }
+      if (next->iniHeld) {
+        if (const auto failure = settings_.Hold(*next->iniHeld)) {
+          return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+        }
+      }
       ApplyChange(*next, simulator_);
     }
     return std::nullopt;
@@ -154,6 +164,8 @@ class Playback {
     timeline_.End(game.frame, game.money, tracker_.state());
     run_.money = game.money;
     run_.tracker = tracker_.state();
+    settings_.Hold(false);
+    run_.ini = settings_.Text();
     const CheckResult checked = CheckExpectations(scenario_.expect, run_);
     if (!checked.failures.empty()) {
       std::string line = "expectation failed: " + checked.failures.front();
