@@ -30,8 +30,6 @@ constexpr std::array<std::uint32_t, 3> kCtrlKeys = {17, 162, 163};
 constexpr std::array<std::uint32_t, 3> kShiftKeys = {16, 160, 161};
 std::array<std::atomic<std::uint32_t>, kKeyCount> Down{};
 
-std::atomic<std::uint32_t> ReleasedSinceLook{0};
-
 bool AnyDown(const std::array<std::uint32_t, 3>& keys) {
   for (const std::uint32_t key : keys) {
     if (Down[key].load(std::memory_order_relaxed) != 0) return true;
@@ -58,6 +56,10 @@ std::uint32_t AsFlag(int value) {
 
 }  // namespace
 
+namespace keys_detail {
+std::atomic<std::uint32_t> ReleasedSinceLook{0};
+}  // namespace keys_detail
+
 void RecordKeyEvent(std::uint32_t key, std::uint16_t, std::uint8_t, int, int withAlt,
                     int wasDownBefore, int isUpNow) noexcept {
   if (key >= kKeyCount) return;
@@ -68,7 +70,7 @@ void RecordKeyEvent(std::uint32_t key, std::uint16_t, std::uint8_t, int, int wit
   record.wasDownBefore.store(AsFlag(wasDownBefore), std::memory_order_relaxed);
   record.modifiers.store(HeldModifiers(withAlt), std::memory_order_relaxed);
   record.isUpNow.store(AsFlag(isUpNow), std::memory_order_release);
-  if (isUpNow != 0) ReleasedSinceLook.store(1, std::memory_order_release);
+  if (isUpNow != 0) keys_detail::ReleasedSinceLook.store(1, std::memory_order_release);
 }
 
 bool IsKeyJustPressed(std::uint32_t key, bool consume) {
@@ -88,11 +90,6 @@ bool IsBindingJustPressed(std::uint32_t key, std::uint32_t modifiers, bool consu
   if (record.modifiers.load(std::memory_order_relaxed) != modifiers) return false;
   if (consume) Clear(record);
   return true;
-}
-
-bool TakeKeyReleases() {
-  if (ReleasedSinceLook.load(std::memory_order_relaxed) == 0) return false;
-  return ReleasedSinceLook.exchange(0, std::memory_order_acquire) != 0;
 }
 
 }  // namespace quillmore

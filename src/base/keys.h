@@ -2,6 +2,7 @@
 // which asks whether a press has just been completed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace quillmore {
@@ -29,7 +30,15 @@ bool IsKeyJustPressed(std::uint32_t key, bool consume);
 // with other modifiers is left for a binding that names them. Key 0 is never pressed.
 bool IsBindingJustPressed(std::uint32_t key, std::uint32_t modifiers, bool consume);
 
+namespace keys_detail {
+// Set by the keyboard handler at each release, taken by the pass.
+extern std::atomic<std::uint32_t> ReleasedSinceLook;
+}  // namespace keys_detail
+
 // True when a key was released since the last call: a pass without one looks at no binding.
-bool TakeKeyReleases();
+inline bool TakeKeyReleases() {
+  if (keys_detail::ReleasedSinceLook.load(std::memory_order_relaxed) == 0) return false;
+  return keys_detail::ReleasedSinceLook.exchange(0, std::memory_order_acquire) != 0;
+}
 
 }  // namespace quillmore

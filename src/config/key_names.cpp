@@ -111,9 +111,11 @@ std::string KeyNameText(const KeyBinding& binding) {
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
     text += static_cast<char>(key);
   } else if (key >= kF1 && key < kF1 + 24) {
-    text += "F" + std::to_string(key - kF1 + 1);
+    text += 'F';
+    text += std::to_string(key - kF1 + 1);
   } else if (key >= kNumpad0 && key < kNumpad0 + 10) {
-    text += "Numpad" + std::to_string(key - kNumpad0);
+    text += "Numpad";
+    text += std::to_string(key - kNumpad0);
   } else {
     for (const NamedKey& named : kNamedKeys) {
       if (named.code == key) text += named.name;

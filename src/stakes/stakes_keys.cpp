@@ -107,13 +107,22 @@ void AnnounceTableStakes(MinigameId minigame) {
   const SettingNumber& number = ValueOf(MultiplierSettingFor(minigame)).number;
   // A bad value is reported when the buy-in needs it; no number is better than a wrong one.
   if (name == nullptr || number.failure != NumberFailure::None) return;
-  std::string text = std::string(name) + " stakes: x" + std::to_string(number.value) + ".";
   const KeyBinding& raise = BindingOf(KeyAction::StakesUp);
   const KeyBinding& lower = BindingOf(KeyAction::StakesDown);
-  if (!raise.IsOff())
-    text += " " + KeyNameText(raise) + " raises them" + (lower.IsOff() ? "." : ",");
-  if (!lower.IsOff()) text += " " + KeyNameText(lower) + " lowers them.";
-  ShowTimedHelp(text.c_str(), kAnnouncementMs);
+  const std::string raiseName = KeyNameText(raise);
+  const std::string lowerName = KeyNameText(lower);
+  char keys[96] = "";
+  if (!raise.IsOff() && !lower.IsOff()) {
+    std::snprintf(keys, sizeof keys, " %s raises them, %s lowers them.", raiseName.c_str(),
+                  lowerName.c_str());
+  } else if (!raise.IsOff()) {
+    std::snprintf(keys, sizeof keys, " %s raises them.", raiseName.c_str());
+  } else if (!lower.IsOff()) {
+    std::snprintf(keys, sizeof keys, " %s lowers them.", lowerName.c_str());
+  }
+  char text[160];
+  std::snprintf(text, sizeof text, "%s stakes: x%d.%s", name, static_cast<int>(number.value), keys);
+  ShowTimedHelp(text, kAnnouncementMs);
 }
 
 }  // namespace quillmore

@@ -43,9 +43,15 @@ void Announce(std::int32_t factor) {
 }  // namespace
 
 void QuillmoreMainLoop::Update() {
+  // Most frames have no game: their step must not pay for the other steps' stack frames.
+  if (state_ == StakesState::Idle) return StepIdle();
+  StepFollowedGame();
+}
+
+[[gnu::noinline]] void QuillmoreMainLoop::StepFollowedGame() {
   switch (state_) {
     case StakesState::Idle:
-      return StepIdle();
+      return;
     case StakesState::AwaitingBuyIn:
       return StepAwaitingBuyIn();
     case StakesState::InProgress:
