@@ -49,14 +49,21 @@ void ShowTimedHelp(const char* text, std::int32_t displayTimeMs) {
   std::memcpy(TimedHelp.text.data(), text, length);
   TimedHelp.content.text = ComposeLiteralText(TimedHelp.text.data()).value;
   TimedHelp.displayTimeMs = displayTimeMs;
+  feed_detail::TimedHelpQueued = TimedHelp.text[0] != '\0';
 }
 
-void RunDeferredDisplays() {
-  if (TimedHelp.text[0] == '\0') return;
+namespace feed_detail {
+
+bool TimedHelpQueued = false;
+
+void HandTimedHelpOver() {
   TimedHelp.display.displayTimeMs = TimedHelp.displayTimeMs;
   TimedHelp.content.zero = 0;
   Invoke(natives::kShowTimedHelp, &TimedHelp.display, &TimedHelp.content, 1);
   TimedHelp.text.fill('\0');
+  TimedHelpQueued = false;
 }
+
+}  // namespace feed_detail
 
 }  // namespace quillmore
