@@ -31,11 +31,12 @@ Minigame MinigameNamed(const toml::node& node) {
 // Windows virtual-key codes, written out here rather than taken from the plug-in, so that a
 // wrong code in the plug-in cannot agree with itself.
 const std::pair<const char*, std::uint32_t> kNamedKeys[] = {
-    {"ADD", 0x6B},    {"SUBTRACT", 0x6D}, {"MULTIPLY", 0x6A}, {"DIVIDE", 0x6F},   {"DECIMAL", 0x6E},
-    {"PAGEUP", 0x21}, {"PAGEDOWN", 0x22}, {"HOME", 0x24},     {"END", 0x23},      {"INSERT", 0x2D},
-    {"DELETE", 0x2E}, {"UP", 0x26},       {"DOWN", 0x28},     {"LEFT", 0x25},     {"RIGHT", 0x27},
-    {"SPACE", 0x20},  {"ENTER", 0x0D},    {"TAB", 0x09},      {"BACKSPACE", 0x08}, {"CTRL", 17},
-    {"SHIFT", 16},    {"ALT", 18},
+    {"ADD", 0x6B},     {"SUBTRACT", 0x6D}, {"MULTIPLY", 0x6A},  {"DIVIDE", 0x6F},
+    {"DECIMAL", 0x6E}, {"PAGEUP", 0x21},   {"PAGEDOWN", 0x22},  {"HOME", 0x24},
+    {"END", 0x23},     {"INSERT", 0x2D},   {"DELETE", 0x2E},    {"UP", 0x26},
+    {"DOWN", 0x28},    {"LEFT", 0x25},     {"RIGHT", 0x27},     {"SPACE", 0x20},
+    {"ENTER", 0x0D},   {"TAB", 0x09},      {"BACKSPACE", 0x08}, {"CTRL", 17},
+    {"SHIFT", 16},     {"ALT", 18},
 };
 
 constexpr const char* kKeyNames =
@@ -44,7 +45,8 @@ constexpr const char* kKeyNames =
     "Backspace, Ctrl, Shift or Alt, with Ctrl+, Shift+ or Alt+ in front";
 
 bool AllDigits(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::uint32_t> NamedCode(const std::string& name) {

@@ -24,7 +24,10 @@ std::string PropsetText(const PropsetInstance& instance) {
 std::vector<std::string> IniLines(const std::string& bytes) {
   std::string text;
   const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-  for (std::size_t i = bytes.starts_with("\xEF\xBB\xBF") ? 3 : utf16 ? 2 : 0; i < bytes.size(); ++i) {
+  for (std::size_t i = bytes.starts_with("\xEF\xBB\xBF") ? 3
+                       : utf16                           ? 2
+                                                         : 0;
+       i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && !(utf16 && bytes[i] == '\0')) text += bytes[i];
   }
   std::vector<std::string> lines;

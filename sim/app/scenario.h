@@ -24,8 +24,8 @@ enum class KeyMotion { Press, Down, Up };
 
 struct KeyAction {
   KeyMotion motion = KeyMotion::Press;
-  std::uint32_t code = 0;  // Windows virtual-key code
-  std::string name;        // as the scenario wrote it, upper case
+  std::uint32_t code = 0;                // Windows virtual-key code
+  std::string name;                      // as the scenario wrote it, upper case
   std::vector<std::uint32_t> modifiers;  // Ctrl, Shift, Alt codes held around the key
 };
 

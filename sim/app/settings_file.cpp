@@ -70,9 +70,15 @@ SettingsFile::~SettingsFile() {
 }
 
 std::optional<std::string> SettingsFile::Text() const {
+  std::error_code error;
+  if (!fs::is_regular_file(file_, error)) return std::nullopt;
   std::ifstream in(file_, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<std::string> SettingsFile::Change(const std::optional<std::string>& text,
