@@ -23,6 +23,8 @@ class FrameObserver {
   // Just before the frame runs, with what the scenario did to the game and Quillmore.ini's text
   // then.
   void Begin(std::vector<TimelineEntry> changes, std::optional<std::string> ini);
+  // The session reloads before the next frame: the plug-in's new start empties its log.
+  void SessionRestarts() { log_.Restart(); }
   // After each native call of the plug-in (the simulator's call sink). The log lines written so
   // far come before what the call showed.
   void AfterCall();

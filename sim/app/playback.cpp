@@ -140,6 +140,7 @@ class Playback {
           return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
         }
       }
+      if (next->reloadSession) observer_.SessionRestarts();
       ApplyChange(*next, simulator_);
     }
     return std::nullopt;

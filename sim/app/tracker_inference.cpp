@@ -34,6 +34,9 @@ const char* StateOfLogLine(std::string_view line) {
     return "Skipped";
   if (StartsWith(line, "the multiplier is below 0 (") && Contains(line, "skipping this game..."))
     return "Skipped";
+  if (StartsWith(line, "bad value for ") && line.ends_with(". skipping this game...")) {
+    return "Skipped";
+  }
   if (StartsWith(line, "minigame ended before its buy in")) return "Idle";
   if (StartsWith(line, "mini game finished.")) return "AwaitingNotification";
   if (StartsWith(line, "added to player's balance: $")) return "Idle";

@@ -1,10 +1,10 @@
-// The four actions a player binds to keys in Quillmore.ini, resolved once per reading of the
-// file: a pass of the loop only compares key codes.
+// The four actions a player binds to keys in Quillmore.ini. Each key is a KeyName row of the
+// settings table; here the bindings are settled once per reading, so a pass of the loop only
+// compares key codes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "config/key_names.h"
 
@@ -14,14 +14,11 @@ namespace quillmore {
 enum class KeyAction : std::uint8_t { StakesUp, StakesDown, Tally, DevTools };
 inline constexpr std::size_t kKeyActionCount = 4;
 
-const char* KeyActionSetting(KeyAction action);  // "StakesUpKey"
-bool IsKeyActionSetting(std::string_view name);
-
-// Resolves every binding from the store: the default for a name not in the list, off for the
-// later of two on the same key. LoadSettingsFile calls it after each reading.
+// The bindings as the settings table read them (a name not in the list: its default), with
+// the later of two on the same key off. LoadSettingsFile calls it after each reading.
 void RefreshKeyBindings();
 
-// The log lines of the last resolution: a name not in the list, then each clash.
+// One log line per clash of the last reading.
 void ReportKeyBindingMistakes();
 
 namespace key_bindings_detail {

@@ -22,6 +22,15 @@ struct KeyBinding {
   friend bool operator==(const KeyBinding&, const KeyBinding&) = default;
 };
 
+// As a settings value holds it: the key code in the low byte, the modifiers in the next.
+inline std::int32_t PackKeyBinding(const KeyBinding& binding) {
+  return static_cast<std::int32_t>(binding.key | (binding.modifiers << 8));
+}
+inline KeyBinding UnpackKeyBinding(std::int32_t packed) {
+  const auto bits = static_cast<std::uint32_t>(packed);
+  return {bits & 0xFF, (bits >> 8) & 0xFF};
+}
+
 // Names in any letter case, modifiers "Ctrl+", "Shift+", "Alt+" in front in any order; "None"
 // is off. Nothing for a name that is not in the list (a modifier twice, a modifier alone,
 // spaces).

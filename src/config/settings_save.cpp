@@ -82,8 +82,8 @@ bool SetsName(const std::string& line, std::string_view name) {
   if (line.empty()) return false;
   const char first = line.front();
   if (first == '/' || first == ';' || first == '[' || first == '\\') return false;
-  const std::vector<std::string> parts = SplitText(line, '=');
-  return parts.size() == 2 && parts[0] == name;
+  const auto parts = SplitSettingsLine(line);
+  return parts && parts->first == name;
 }
 
 struct Span {

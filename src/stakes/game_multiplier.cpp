@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "config/setting_values.h"
-
 namespace quillmore {
 namespace {
 
@@ -23,6 +21,10 @@ std::optional<Setting> OwnSetting(MinigameId minigame) {
   return std::nullopt;
 }
 
+GameMultiplier Held(Setting setting, bool own) {
+  return {SettingInt(setting), setting, own, !IsUnreadable(setting)};
+}
+
 }  // namespace
 
 Setting MultiplierSettingFor(MinigameId minigame) {
@@ -40,7 +42,7 @@ bool AnyOwnMultiplier() {
 
 GameMultiplier MultiplierFor(MinigameId minigame) {
   const Setting setting = MultiplierSettingFor(minigame);
-  return {SettingInt(setting), setting == Setting::Multiplier ? nullptr : SettingName(setting)};
+  return Held(setting, setting != Setting::Multiplier);
 }
 
 }  // namespace quillmore

@@ -4,14 +4,16 @@
 
 #include <cstdint>
 
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "stakes/recognition.h"
 
 namespace quillmore {
 
 struct GameMultiplier {
   std::int32_t factor = 0;
-  const char* setting = nullptr;  // the minigame's own setting, or nullptr when Multiplier holds
+  Setting setting = Setting::Multiplier;  // the setting in force
+  bool own = false;                       // it is the minigame's own setting
+  bool readable = true;                   // false: its value is no whole number (factor 0)
 };
 
 // The minigame's own setting when the file sets it, otherwise Multiplier.
@@ -19,7 +21,6 @@ Setting MultiplierSettingFor(MinigameId minigame);
 // Whether any of the four minigames has its own multiplier.
 bool AnyOwnMultiplier();
 
-// Throws as reading the setting would (a value that is no whole number).
 GameMultiplier MultiplierFor(MinigameId minigame);
 
 }  // namespace quillmore

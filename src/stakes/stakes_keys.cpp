@@ -6,7 +6,7 @@
 
 #include "config/key_bindings.h"
 #include "config/log.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "config/settings.h"
 #include "config/settings_save.h"
 #include "stakes/game_multiplier.h"
@@ -40,9 +40,8 @@ const char* TableName(MinigameId minigame) {
 
 // What the keys start from: a value that is no whole number or below 1 counts as 0.
 std::int32_t CurrentValue(Setting setting) {
-  const SettingNumber& number = ValueOf(setting).number;
-  if (number.failure != NumberFailure::None || number.value < 1) return 0;
-  return number.value;
+  if (IsUnreadable(setting) || SettingInt(setting) < 1) return 0;
+  return SettingInt(setting);
 }
 
 void ShowStakes(MinigameId table, std::int32_t value) {
@@ -102,11 +101,11 @@ void ChangeStakesFromKeyboard(const QuillmoreMainLoop& tracker, bool up) {
 }
 
 void AnnounceTableStakes(MinigameId minigame) {
-  if (!SettingFlagOrOff(Setting::AnnounceStakes)) return;
+  if (!SettingFlag(Setting::AnnounceStakes)) return;
   const char* name = TableName(minigame);
-  const SettingNumber& number = ValueOf(MultiplierSettingFor(minigame)).number;
+  const Setting setting = MultiplierSettingFor(minigame);
   // A bad value is reported when the buy-in needs it; no number is better than a wrong one.
-  if (name == nullptr || number.failure != NumberFailure::None) return;
+  if (name == nullptr || IsUnreadable(setting)) return;
   const KeyBinding& raise = BindingOf(KeyAction::StakesUp);
   const KeyBinding& lower = BindingOf(KeyAction::StakesDown);
   const std::string raiseName = KeyNameText(raise);
@@ -121,7 +120,8 @@ void AnnounceTableStakes(MinigameId minigame) {
     std::snprintf(keys, sizeof keys, " %s lowers them.", lowerName.c_str());
   }
   char text[160];
-  std::snprintf(text, sizeof text, "%s stakes: x%d.%s", name, static_cast<int>(number.value), keys);
+  std::snprintf(text, sizeof text, "%s stakes: x%d.%s", name, static_cast<int>(SettingInt(setting)),
+                keys);
   ShowTimedHelp(text, kAnnouncementMs);
 }
 

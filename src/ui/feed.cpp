@@ -47,7 +47,14 @@ void ShowTimedHelp(const char* text, std::int32_t displayTimeMs) {
   // The whole buffer is rewritten so nothing of a longer earlier text remains.
   TimedHelp.text.fill('\0');
   std::memcpy(TimedHelp.text.data(), text, length);
-  TimedHelp.content.text = ComposeLiteralText(TimedHelp.text.data()).value;
+  try {
+    TimedHelp.content.text = ComposeLiteralText(TimedHelp.text.data()).value;
+  } catch (...) {
+    // Nothing stays queued with a text the game never composed.
+    TimedHelp.text.fill('\0');
+    feed_detail::TimedHelpQueued = false;
+    throw;
+  }
   TimedHelp.displayTimeMs = displayTimeMs;
   feed_detail::TimedHelpQueued = TimedHelp.text[0] != '\0';
 }
@@ -65,5 +72,10 @@ void HandTimedHelpOver() {
 }
 
 }  // namespace feed_detail
+
+void DropTimedHelp() {
+  TimedHelp.text.fill('\0');
+  feed_detail::TimedHelpQueued = false;
+}
 
 }  // namespace quillmore

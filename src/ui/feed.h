@@ -20,5 +20,7 @@ void HandTimedHelpOver();
 inline void RunDeferredDisplays() {
   if (feed_detail::TimedHelpQueued) feed_detail::HandTimedHelpOver();
 }
+// Forgets a queued timed help text without showing it.
+void DropTimedHelp();
 
 }  // namespace quillmore

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,33 +39,25 @@ TEST_F(PluginTest, ShippedIniSetsTheDefaultsAndAnnouncesTheStakes) {
                             "initialization completed, took: 0ms",
                         }));
   const quillmore::SettingsMap& defaults = quillmore::DefaultSettings();
-  ASSERT_EQ(defaults.size(), 5u);
+  ASSERT_EQ(defaults.size(), 9u);
   for (const auto& [name, value] : defaults) {
     EXPECT_EQ(quillmore::GetSettingText(name), name == "AnnounceStakes" ? "1" : value) << name;
   }
-
   // The keys are named as bound by default, so that players see what to change.
-  using quillmore::KeyAction;
-  const std::map<std::string, std::string> keys = {{"StakesUpKey", "PageUp"},
-                                                   {"StakesDownKey", "PageDown"},
-                                                   {"TallyKey", "End"},
-                                                   {"DevToolsKey", "F2"}};
-  for (const auto& [name, key] : keys) EXPECT_EQ(quillmore::GetSettingText(name), key) << name;
-  EXPECT_EQ(quillmore::BindingOf(KeyAction::StakesUp), (quillmore::KeyBinding{0x21, 0}));
-  EXPECT_EQ(quillmore::BindingOf(KeyAction::DevTools), (quillmore::KeyBinding{0x71, 0}));
+  EXPECT_EQ(quillmore::BindingOf(quillmore::KeyAction::StakesUp), (quillmore::KeyBinding{0x21, 0}));
+  EXPECT_EQ(quillmore::BindingOf(quillmore::KeyAction::DevTools), (quillmore::KeyBinding{0x71, 0}));
 
-  // Every line is a comment, empty, or sets one of the defaults or keys, each exactly once: a
-  // misspelt name would be stored quietly and leave its setting at the default.
+  // Every line is a comment, empty, or sets one of the defaults, each exactly once: a misspelt name
+  // would be stored quietly and leave its setting at the default.
   std::multiset<std::string> set;
   std::istringstream lines(ini);
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line.front() == ';') continue;
     const std::string name = line.substr(0, line.find('='));
-    EXPECT_EQ(defaults.count(name) + keys.count(name), 1u) << line;
+    EXPECT_EQ(defaults.count(name), 1u) << line;
     set.insert(name);
   }
   for (const auto& [name, value] : defaults) EXPECT_EQ(set.count(name), 1u) << name;
-  for (const auto& [name, key] : keys) EXPECT_EQ(set.count(name), 1u) << name;
 }
 
 }  // namespace
