@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "config/file_stamp.h"
 #include "config/settings.h"
 #include "host/platform.h"
 
@@ -219,7 +220,9 @@ std::optional<std::string> SaveSetting(const char* fileName, std::string_view na
   // A player's edit not read yet stays a change to be read, with this one in it.
   const bool editedBefore = SettingsFileChanged();
   std::ifstream in(fileName, std::ios::binary);
-  const bool exists = in.is_open();
+  const bool exists = StampFile(fileName).exists;
+  // A file that is there but cannot be read must not be replaced by one line.
+  if (exists && !in.is_open()) return std::string("reading it failed");
   const std::string old(std::istreambuf_iterator<char>(in), {});
   in.close();
   const std::string rewritten = RewriteSetting(old, exists, name, value);
