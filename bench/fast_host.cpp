@@ -1,6 +1,7 @@
 #include "fast_host.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "host/host.h"
@@ -139,5 +140,14 @@ DWORD GetTickCount() {
 // Only a settled game asks, and the benchmark settles none in its timed passes.
 void GetLocalTime(SYSTEMTIME* time) {
   *time = SYSTEMTIME{2026, 12, 3, 16, 21, 4, 11, 0};
+}
+
+// A pass never saves; a key press of the benchmark's own may.
+BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD) {
+  return std::rename(existingFileName, newFileName) == 0;
+}
+
+DWORD GetLastError() {
+  return 5;
 }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/settings.h"
@@ -124,6 +125,15 @@ class Invariants {
                        const std::optional<std::string>& settingsFile) {
     readLines_ = 0;
     for (const std::string& line : log) {
+      static constexpr std::string_view kSetTo = " set to ";
+      static constexpr std::string_view kFromKeyboard = " from the keyboard";
+      if (const std::size_t at = line.find(kSetTo);
+          at != std::string::npos && line.ends_with(kFromKeyboard)) {
+        const std::size_t from = at + kSetTo.size();
+        model_.Set(line.substr(0, at),
+                   line.substr(from, line.size() - kFromKeyboard.size() - from));
+        continue;
+      }
       const bool loaded = line == "settings file loaded";
       if (!loaded && line != "Unable to load from data file, please make sure it exists.") continue;
       model_.Read(loaded ? settingsFile : std::nullopt, quillmore::DefaultSettings());

@@ -19,6 +19,9 @@ class MultiplierModel {
     store_ = fuzz_model::ExpectedSettings(file.value_or(""), defaults).store;
   }
 
+  // A stakes key changed one multiplier, as the log says: it holds until the next reading.
+  void Set(const std::string& setting, const std::string& value) { store_[setting] = value; }
+
   // perMinigame: the plug-in knows the per-minigame settings; the minigame's own one holds when
   // the store has it, even empty (then it reads as -1). The setting's name, and its number, or
   // nullopt when it reads as no number (the plug-in then fails the buy-in).

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -229,7 +230,14 @@ class GameRun {
             static_cast<const quillmore::QuillmoreMainLoop*>(quillmore::StakesTracker())) {
       view = {tracker->state(), tracker->startMoney(), tracker->delta(), FactorOf(*tracker)};
     }
-    return invariants_.AfterFrame(pass, game, log_.NewLines(), view, simulator_->ScriptRunning(),
+    std::vector<std::string> lines = log_.NewLines();
+    // A stakes key saved Quillmore.ini: what is on disk now is what a later reading reads.
+    for (const std::string& line : lines) {
+      if (!line.ends_with(" from the keyboard")) continue;
+      std::ifstream saved("Quillmore.ini", std::ios::binary);
+      if (saved) settings_ = std::string(std::istreambuf_iterator<char>(saved), {});
+    }
+    return invariants_.AfterFrame(pass, game, std::move(lines), view, simulator_->ScriptRunning(),
                                   pluginHeap_ ? std::optional(pluginHeap_()) : std::nullopt,
                                   settings_);
   }

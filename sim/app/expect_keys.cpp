@@ -110,6 +110,11 @@ const ExpectKey kExpectKeys[] = {
            Texts(value, "the lines of Quillmore-history.csv, rows without their times");
        expect.historyLine = LineOf(value);
      }},
+    {"ini",
+     [](const toml::node& value, Expectations& expect) {
+       expect.ini = Text(value, "the text of Quillmore.ini at the end in quotes");
+       expect.iniLine = LineOf(value);
+     }},
 };
 
 }  // namespace

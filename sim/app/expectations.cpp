@@ -159,6 +159,11 @@ CheckResult CheckExpectations(const Expectations& expect, const RunRecord& run) 
                                                       *expect.tracker + At(expect.trackerLine));
   }
   if (expect.history) checker.History(*expect.history, expect.historyLine);
+  if (expect.ini) {
+    checker.Check(run.ini == expect.ini,
+                  "Quillmore.ini ends as " + (run.ini ? JsonString(*run.ini) : "missing") +
+                      ", not " + JsonString(*expect.ini) + At(expect.iniLine));
+  }
   return checker.result();
 }
 

@@ -23,6 +23,13 @@ class LogFollower {
   std::vector<std::string> NewLines();
   // What the file holds now is not new.
   void SkipExisting();
+  // The plug-in starts again and empties the log: read it from its start. Without this, a new
+  // start that writes more than the old log held before the next look would be read from the
+  // middle.
+  void Restart() {
+    offset_ = 0;
+    partial_.clear();
+  }
 
  private:
   std::filesystem::path file_;

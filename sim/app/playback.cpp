@@ -60,6 +60,11 @@ class Playback {
       return Fail(kExitUsage, *failure);
     }
     if (const auto failure = PrepareLog(options_.folder)) return Fail(kExitUsage, *failure);
+    if (scenario_.start.iniHeld) {
+      if (const auto failure = settings_.Hold(*scenario_.start.iniHeld)) {
+        return Fail(kExitUsage, *failure);
+      }
+    }
     if (scenario_.start.logLocked) {
       if (const auto failure = LockLog(options_.folder, *scenario_.start.logLocked)) {
         return Fail(kExitUsage, *failure);
@@ -107,10 +112,10 @@ class Playback {
     SetCurrentFrame(static_cast<std::uint64_t>(frame));
     std::vector<TimelineEntry> changes;
     if (const std::optional<int> failed = ApplyChanges(frame, next, changes)) return failed;
-    observer_.Begin(std::move(changes));
+    observer_.Begin(std::move(changes), settings_.Text());
     if (!simulator_.RunFrame()) EndStalled(frame);
     memory_.AfterFrame(frame);
-    const std::vector<TimelineEntry> entries = observer_.End();
+    const std::vector<TimelineEntry> entries = observer_.End(settings_.Text());
 
     const Game& game = simulator_.game();
     const std::string before = tracker_.state();
@@ -146,6 +151,12 @@ class Playback {
       if (const auto failure = LockHistory(*next)) {
         return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
       }
+      if (next->iniHeld) {
+        if (const auto failure = settings_.Hold(*next->iniHeld)) {
+          return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+        }
+      }
+      if (next->reloadSession) observer_.SessionRestarts();
       ApplyChange(*next, simulator_);
     }
     return std::nullopt;
@@ -176,6 +187,8 @@ class Playback {
     run_.money = game.money;
     run_.tracker = tracker_.state();
     run_.history = ReadHistory(options_.folder);
+    settings_.Hold(false);
+    run_.ini = settings_.Text();
     const CheckResult checked = CheckExpectations(scenario_.expect, run_);
     if (!checked.failures.empty()) {
       std::string line = "expectation failed: " + checked.failures.front();

@@ -24,8 +24,9 @@ enum class KeyMotion { Press, Down, Up };
 
 struct KeyAction {
   KeyMotion motion = KeyMotion::Press;
-  std::uint32_t code = 0;  // Windows virtual-key code
-  std::string name;        // as the scenario wrote it, upper case
+  std::uint32_t code = 0;                // Windows virtual-key code
+  std::string name;                      // as the scenario wrote it, upper case
+  std::vector<std::uint32_t> modifiers;  // Ctrl, Shift, Alt codes held around the key
 };
 
 struct QueuedEvent {
@@ -63,6 +64,9 @@ struct StateChange {
   std::optional<bool> logLocked;
   // The same for Quillmore-history.csv.
   std::optional<bool> historyLocked;
+  // Another program holds Quillmore.ini open without sharing it, so that it cannot be replaced
+  // (true), or lets it go (false).
+  std::optional<bool> iniHeld;
 };
 
 struct ExpectedNotification {
@@ -91,6 +95,8 @@ struct Expectations {
   // Quillmore-history.csv's lines at the end, rows without their times; empty: no file.
   std::optional<std::vector<std::string>> history;
   int historyLine = 0;
+  std::optional<std::string> ini;  // the text of Quillmore.ini at the end
+  int iniLine = 0;
 };
 
 struct Scenario {

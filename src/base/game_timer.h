@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+#include "host/natives.h"
+
 namespace quillmore {
 
 // The game timer in milliseconds; script context only.
-std::int32_t ReadGameTimer();
+inline std::int32_t ReadGameTimer() {
+  return Invoke<std::int32_t>(natives::kGameTimer);
+}
 
 // Durations on the game timer. The subtraction wraps, so a measure that spans the timer's
 // overflow still gives the right small difference.

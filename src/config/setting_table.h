@@ -20,8 +20,9 @@ namespace quillmore {
 enum class SettingKind : std::uint8_t {
   WholeNumber,  // ReadWholeNumber
   Flag,         // ReadFlag
+  KeyName,      // ReadKeyName; the value is a packed KeyBinding (KeyBindingOf)
 };
-inline constexpr std::size_t kSettingKindCount = 2;
+inline constexpr std::size_t kSettingKindCount = 3;
 
 enum class BadValue : std::uint8_t {
   CountsAsDefault,  // as if the file did not set it
@@ -40,6 +41,10 @@ enum class Setting : std::uint8_t {
   DominoesMultiplier,
   FiveFingerFilletMultiplier,
   KeepHistory,
+  StakesUpKey,
+  StakesDownKey,
+  TallyKey,
+  DevToolsKey,
 };
 
 struct SettingRow {
@@ -68,6 +73,13 @@ inline constexpr SettingRow kSettingRows[] = {
      nullptr, BadValue::SkipsTheGame},
     // A value that does not read keeps the history: a typo must not lose the player's record.
     {Setting::KeepHistory, "KeepHistory", SettingKind::Flag, "1", BadValue::CountsAsDefault},
+    // In this order a clash of two keys is settled (config/key_bindings.h).
+    {Setting::StakesUpKey, "StakesUpKey", SettingKind::KeyName, "PageUp",
+     BadValue::CountsAsDefault},
+    {Setting::StakesDownKey, "StakesDownKey", SettingKind::KeyName, "PageDown",
+     BadValue::CountsAsDefault},
+    {Setting::TallyKey, "TallyKey", SettingKind::KeyName, "End", BadValue::CountsAsDefault},
+    {Setting::DevToolsKey, "DevToolsKey", SettingKind::KeyName, "F2", BadValue::CountsAsDefault},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 

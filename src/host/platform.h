@@ -1,6 +1,7 @@
 // The few Windows types and calls the plug-in needs. The shipped build takes them from
-// <windows.h>; the native build (tests, simulator) gets GetTickCount and GetLocalTime from the
-// simulated game, so that key timing and the times written to files are the scenario's own.
+// <windows.h>; the native build (tests, simulator) gets GetTickCount, GetLocalTime and
+// MoveFileExA from the simulated game, so that key timing, the times written to files and the
+// saving of Quillmore.ini are the scenario's own.
 #pragma once
 
 #include <cstdint>
@@ -32,4 +33,10 @@ struct SYSTEMTIME {
 };
 extern "C" DWORD GetTickCount();
 extern "C" void GetLocalTime(SYSTEMTIME* time);
+// Replacing Quillmore.ini: the simulator does it with rename(), and can refuse as Windows does
+// while another program holds the file open.
+inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
+extern "C" BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD flags);
+extern "C" DWORD GetLastError();
 #endif

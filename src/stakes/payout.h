@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
+#include "host/natives.h"
 #include "stakes/money.h"
 
 namespace quillmore {
 
-Cents GetPlayerMoney();
+inline Cents GetPlayerMoney() {
+  return Invoke<std::int32_t>(natives::kPlayerMoney);
+}
 
 struct Settlement {
   Cents moved = 0;    // added, or taken when negative

@@ -18,6 +18,8 @@
 namespace {
 
 using quillmore::TallyFigures;
+
+constexpr std::uint32_t kEndKey = 0x23;  // Windows' VK_END, the default TallyKey
 using testing_support::StakesTest;
 
 struct TextCase {
@@ -198,7 +200,7 @@ TEST_F(StakesTest, ACountedGameIsLoggedKeptWithItsLocalTimeAndShownOnTheKey) {
             "time,minigame,multiplier,buy_in,result,added,total,balance\r\n"
             "2027-01-02 03:04:05,Dominoes,10,3.00,5.00,45.00,50.00,150.00\r\n");
 
-  sim.PressKey(quillmore::kKeyEnd);
+  sim.PressKey(kEndKey);
   ASSERT_TRUE(sim.RunFrames(2));
   const auto shown = ScreenHistory(sim::ScreenKind::TimedHelp);
   ASSERT_EQ(shown.size(), 1u);
