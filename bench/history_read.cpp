@@ -48,8 +48,8 @@ void HistoryRead(benchmark::State& run, std::vector<std::string>& failures) {
     return;
   }
   run.counters["rows"] = kHistoryRows;
-  const double meanMs = 1000.0 * static_cast<double>(spent) / CLOCKS_PER_SEC /
-                        static_cast<double>(run.iterations());
+  const double meanMs =
+      1000.0 * static_cast<double>(spent) / CLOCKS_PER_SEC / static_cast<double>(run.iterations());
   if (meanMs > kHistoryReadLimitMs) {
     failures.push_back("reading " + std::to_string(kHistoryRows) + " history rows took " +
                        std::to_string(meanMs) + " ms, more than " +
