@@ -10,26 +10,10 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";  // on every system: the file travels to Windows tools
 constexpr std::size_t kColumns = 8;
 
-const char* MinigameName(MinigameId minigame) {
-  switch (minigame) {
-    case MinigameId::Poker:
-      return "Poker";
-    case MinigameId::Blackjack:
-      return "Blackjack";
-    case MinigameId::Dominoes:
-      return "Dominoes";
-    case MinigameId::FiveFingerFillet:
-      return "Five finger fillet";
-    case MinigameId::None:
-      break;
-  }
-  return "None";
-}
-
 bool IsMinigameName(std::string_view name) {
   for (const MinigameId id : {MinigameId::Poker, MinigameId::Blackjack, MinigameId::Dominoes,
                               MinigameId::FiveFingerFillet}) {
-    if (name == MinigameName(id)) return true;
+    if (name == MinigameDisplayName(id)) return true;
   }
   return false;
 }
@@ -91,7 +75,8 @@ std::string HistoryRow(const SettledGame& game, const SYSTEMTIME& time) {
                 unsigned{time.wMinute}, unsigned{time.wSecond});
   std::string row = stamp;
   row += ',';
-  row += MinigameName(game.minigame);
+  const char* minigame = MinigameDisplayName(game.minigame);
+  row += minigame != nullptr ? minigame : "None";
   row += ',' + std::to_string(game.factor);
   for (const std::int64_t cents :
        {std::int64_t{game.buyIn}, std::int64_t{game.delta}, std::int64_t{game.moved}, game.total(),

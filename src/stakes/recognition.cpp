@@ -26,4 +26,20 @@ MinigameId RecognizeMinigame() {
   return MinigameId::None;
 }
 
+const char* MinigameDisplayName(MinigameId minigame) {
+  switch (minigame) {
+    case MinigameId::Poker:
+      return "Poker";
+    case MinigameId::Blackjack:
+      return "Blackjack";
+    case MinigameId::Dominoes:
+      return "Dominoes";
+    case MinigameId::FiveFingerFillet:
+      return "Five finger fillet";
+    case MinigameId::None:
+      break;
+  }
+  return nullptr;
+}
+
 }  // namespace quillmore

@@ -16,4 +16,8 @@ enum class MinigameId : std::int32_t {
 // Which of the four table minigames runs now; asks the game afresh for every name.
 MinigameId RecognizeMinigame();
 
+// The name players read on screen and in the history file ("Five finger fillet"); nullptr for
+// None.
+const char* MinigameDisplayName(MinigameId minigame);
+
 }  // namespace quillmore

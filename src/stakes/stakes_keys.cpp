@@ -22,22 +22,6 @@ constexpr std::int32_t kSaveFailedHelpMs = 5000;
 constexpr std::int32_t kAnnouncementMs = 5000;
 constexpr const char* kGameFollowedText = "The stakes are set until this game is over.";
 
-const char* TableName(MinigameId minigame) {
-  switch (minigame) {
-    case MinigameId::Poker:
-      return "Poker";
-    case MinigameId::Blackjack:
-      return "Blackjack";
-    case MinigameId::Dominoes:
-      return "Dominoes";
-    case MinigameId::FiveFingerFillet:
-      return "Five finger fillet";
-    case MinigameId::None:
-      break;
-  }
-  return nullptr;
-}
-
 // What the keys start from: a value that is no whole number or below 1 counts as 0.
 std::int32_t CurrentValue(Setting setting) {
   if (IsUnreadable(setting) || SettingInt(setting) < 1) return 0;
@@ -46,7 +30,7 @@ std::int32_t CurrentValue(Setting setting) {
 
 void ShowStakes(MinigameId table, std::int32_t value) {
   char text[128];
-  if (const char* name = TableName(table)) {
+  if (const char* name = MinigameDisplayName(table)) {
     std::snprintf(text, sizeof text, "%s stakes: x%d", name, static_cast<int>(value));
   } else {
     std::snprintf(text, sizeof text, "Stakes: x%d%s", static_cast<int>(value),
@@ -102,7 +86,7 @@ void ChangeStakesFromKeyboard(const QuillmoreMainLoop& tracker, bool up) {
 
 void AnnounceTableStakes(MinigameId minigame) {
   if (!SettingFlag(Setting::AnnounceStakes)) return;
-  const char* name = TableName(minigame);
+  const char* name = MinigameDisplayName(minigame);
   const Setting setting = MultiplierSettingFor(minigame);
   // A bad value is reported when the buy-in needs it; no number is better than a wrong one.
   if (name == nullptr || IsUnreadable(setting)) return;
