@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/expectations.h"
-#include "app/log_follower.h"
+#include "core/log_follower.h"
 #include "app/timeline.h"
 #include "core/simulator.h"
 

@@ -43,6 +43,7 @@ bool Simulator::RunFrame() {
 
   if (!context_ && script_ != nullptr && !scriptReturned_) {
     context_ = NewScriptContext(script_, stallLimit_);
+    ++scriptStarts_;
   }
   if (context_) {
     switch (context_->Resume()) {

@@ -34,11 +34,8 @@ void StartSettingsWatch() {
 
 void WatchSettingsFile() {
   const std::int32_t now = ReadGameTimer();
-  // Unsigned: a timer that jumps backwards (a new session) counts as time gone by rather than
-  // as weeks to wait.
-  if (static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(LastLook) < kLookIntervalMs) {
-    return;
-  }
+  // A timer that jumps backwards (a new session) counts as time gone by, not as weeks to wait.
+  if (GameTimeBetween(LastLook, now) < kLookIntervalMs) return;
   LastLook = now;
   if (SettingsFileChanged()) ReloadSettings();
 }

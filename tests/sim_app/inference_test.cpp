@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/format.h"
-#include "app/tracker_inference.h"
+#include "check/state_inference.h"
 
 namespace {
 
@@ -84,10 +84,17 @@ TEST(TrackerInference, FollowsEveryRoadThroughTheTracker) {
   };
   for (const InferenceCase& c : cases) {
     SCOPED_TRACE(c.road);
-    sim::app::TrackerInference tracker;
+    check::StateInference tracker;
     std::vector<std::string> states;
-    for (const Pass& pass : c.passes)
-      states.push_back(tracker.Step(pass.help, pass.log, pass.running));
+    for (const Pass& pass : c.passes) {
+      std::vector<sim::ScreenItem> screen;
+      for (const std::string& text : pass.help) {
+        screen.push_back({});
+        screen.back().kind = sim::ScreenKind::HelpText;
+        screen.back().text = text;
+      }
+      states.push_back(check::StateName(tracker.Step(screen, pass.log, pass.running)));
+    }
     EXPECT_EQ(states, c.states);
   }
 }

@@ -1,11 +1,12 @@
-// Quillmore.log as the plug-in writes it: the lines it added since the last look.
+// Quillmore.log as the plug-in writes it: the lines it added since the last look. The
+// simulator's tool, the checker's drivers and the game fuzzer all read the log through it.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace sim::app {
+namespace sim {
 
 class LogFollower {
  public:
@@ -14,6 +15,9 @@ class LogFollower {
   // The whole lines added since the last call, without their time stamps and line ends. The
   // plug-in writes each line whole, but a line is only taken once its end is there.
   std::vector<std::string> NewLines();
+  // The log starts afresh (a new start of the plug-in, or the file removed by its reader), even
+  // if it is as long again by the next look.
+  void Restart();
 
  private:
   std::filesystem::path file_;
@@ -21,4 +25,4 @@ class LogFollower {
   std::string partial_;
 };
 
-}  // namespace sim::app
+}  // namespace sim

@@ -1,10 +1,10 @@
-#include "app/log_follower.h"
+#include "core/log_follower.h"
 
 #include <fstream>
 
 #include "core/log_text.h"
 
-namespace sim::app {
+namespace sim {
 
 std::vector<std::string> LogFollower::NewLines() {
   std::vector<std::string> lines;
@@ -16,10 +16,7 @@ std::vector<std::string> LogFollower::NewLines() {
   if (!in) return lines;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size < offset_) {  // emptied by a new start
-    offset_ = 0;
-    partial_.clear();
-  }
+  if (size < offset_) Restart();  // emptied by a new start
   in.seekg(offset_);
   std::string text(static_cast<std::size_t>(size - offset_), '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -35,4 +32,9 @@ std::vector<std::string> LogFollower::NewLines() {
   return lines;
 }
 
-}  // namespace sim::app
+void LogFollower::Restart() {
+  offset_ = 0;
+  partial_.clear();
+}
+
+}  // namespace sim
