@@ -115,7 +115,6 @@ class Checker {
   std::int64_t clockMs_ = 0;  // game time since the checker began, never wrapping
   std::optional<std::int32_t> lastTimer_;
   std::size_t faultsSeen_ = 0;
-  int scriptStarts_ = 0;
   bool stateKnown_ = true;  // false after passes whose log could not be read, without the tracker
   quillmore::StakesState before_ = quillmore::StakesState::Idle;
   quillmore::StakesState now_ = quillmore::StakesState::Idle;

@@ -11,6 +11,9 @@ namespace sim {
 class LogFollower {
  public:
   explicit LogFollower(std::filesystem::path file) : file_(std::move(file)) {}
+  ~LogFollower();
+  LogFollower(const LogFollower&) = delete;
+  LogFollower& operator=(const LogFollower&) = delete;
 
   // The whole lines added since the last call, without their time stamps and line ends. The
   // plug-in writes each line whole, but a line is only taken once its end is there.
@@ -20,7 +23,11 @@ class LogFollower {
   void Restart();
 
  private:
+  // The bytes added since the last look.
+  std::string ReadNew();
+
   std::filesystem::path file_;
+  int fd_ = -1;  // held open between looks, where the system lets others replace it meanwhile
   std::streamoff offset_ = 0;
   std::string partial_;
 };
