@@ -12,6 +12,4 @@ bool EnterState(quillmore::StakesState state, bool devTools);
 
 quillmore::StakesState TrackerState();
 
-const char* StateName(quillmore::StakesState state);
-
 }  // namespace bench

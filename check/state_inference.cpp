@@ -45,24 +45,6 @@ std::optional<StakesState> StateOfLogLine(std::string_view line) {
 
 }  // namespace
 
-const char* StateName(StakesState state) {
-  switch (state) {
-    case StakesState::Idle:
-      return "Idle";
-    case StakesState::AwaitingBuyIn:
-      return "AwaitingBuyIn";
-    case StakesState::InProgress:
-      return "InProgress";
-    case StakesState::Finished:
-      return "Finished";
-    case StakesState::AwaitingNotification:
-      return "AwaitingNotification";
-    case StakesState::Skipped:
-      return "Skipped";
-  }
-  return "an unknown state";
-}
-
 StakesState StateInference::Step(const std::vector<sim::ScreenItem>& screen,
                                  const std::vector<std::string>& logLines, bool minigameRunning) {
   for (const sim::ScreenItem& item : screen) {

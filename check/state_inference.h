@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "check/state_name.h"
 #include "core/game.h"
 #include "stakes/tracker.h"
 
 namespace check {
-
-// "Idle", "AwaitingBuyIn", ...: the timeline's and the checker's name of a state.
-const char* StateName(quillmore::StakesState state);
 
 class StateInference {
  public:
