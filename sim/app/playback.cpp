@@ -117,7 +117,7 @@ class Playback {
       return Fail(kExitPluginFailed,
                   "the plug-in faulted at frame " + std::to_string(frame) + ": " + *fault);
     }
-    if (!broken.empty() && !checkFailure_) checkFailure_ = broken;
+    if (options_.check && !broken.empty() && !checkFailure_) checkFailure_ = broken;
     progress_.AfterFrame(frame);
     return std::nullopt;
   }

@@ -23,6 +23,7 @@ struct PlayOptions {
   std::chrono::milliseconds stallLimit{10000};
   MemoryLimit memory;
   bool progress = false;  // how far the run has come, on err while it runs
+  bool check = true;      // a frame that breaks a rule of the checker fails the run
 };
 
 // Natively, the plug-in's own word on its state, which the checker holds the log's against;
