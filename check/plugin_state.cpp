@@ -14,11 +14,9 @@ std::optional<PluginState> ReadPluginState() {
   state.buyIn = tracker->buyIn();
   state.delta = tracker->delta();
   state.factor = tracker->factor();
-  try {
-    state.multiplier = quillmore::MultiplierFor(tracker->minigame()).factor;
-  } catch (...) {
-    // No whole number: no multiplier holds, and the game must be left alone.
-  }
+  // A value that is no whole number gives no multiplier: the game must be left alone.
+  const quillmore::GameMultiplier multiplier = quillmore::MultiplierFor(tracker->minigame());
+  if (multiplier.readable) state.multiplier = multiplier.factor;
   return state;
 }
 

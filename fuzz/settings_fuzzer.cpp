@@ -1,18 +1,17 @@
-// Any text as Quillmore.ini: loading it must not crash, leak or misbehave, the store must hold
-// exactly what the file's rules say, and every setting must read as a number or fail with one
-// of the two documented exceptions.
-#include <cctype>
+// Any bytes as Quillmore.ini: loading them must not crash, leak or misbehave, the store must
+// hold exactly what the file's rules say, and every known setting must count as its row's rule
+// says, worked out here independently: a number, a flag's word, or for a value that does not
+// read its default, off or a skipped game.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <set>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "config/log.h"
+#include "config/setting_table.h"
 #include "config/settings.h"
 #include "core/working_folder.h"
 #include "settings_model.h"
@@ -28,36 +27,42 @@ void Check(bool condition, const char* what, const std::string& name) {
   std::abort();
 }
 
-void CheckSetting(const std::string& name, const std::string& value) {
-  Check(quillmore::GetSettingText(name) == value, "the stored text", name);
-  if (value.empty()) {
-    Check(quillmore::GetSettingInt(name) == -1, "an empty value reads as -1", name);
-    Check(!quillmore::GetSettingFlag(name), "an empty value is off", name);
+struct Expected {
+  bool readable = true;
+  bool rest = false;
+  std::int64_t value = 0;
+};
+
+Expected ExpectedReading(const std::string& text, quillmore::SettingKind kind) {
+  if (text.empty()) return {true, false, -1};
+  Expected expected;
+  const Reading reading = ExpectedNumber(text, expected.value, &expected.rest);
+  if (reading == Reading::Number) return expected;
+  if (kind == quillmore::SettingKind::Flag) {
+    if (const std::optional<bool> word = fuzz_model::ExpectedFlagWord(text)) {
+      return {true, false, *word ? 1 : 0};
+    }
+  }
+  return {false, false, 0};
+}
+
+void CheckRow(const quillmore::SettingRow& row, const fuzz_model::SettingsModel& model) {
+  const auto found = model.store.find(row.name);
+  const bool present = found != model.store.end();
+  const quillmore::SettingValue& value = quillmore::ValueOf(row.setting);
+  Check(value.present == present, "present", row.name);
+  Expected expected = ExpectedReading(present ? found->second : std::string(), row.kind);
+  if (!expected.readable) {
+    Check(value.verdict == quillmore::Verdict::Unreadable, "unreadable", row.name);
+    if (row.bad == quillmore::BadValue::CountsAsDefault) {
+      expected = ExpectedReading(row.defaultText, row.kind);
+    }
+    Check(value.value == expected.value, "what a bad value counts as", row.name);
     return;
   }
-  std::int64_t number = 0;
-  const Reading expected = ExpectedNumber(value, number);
-  try {
-    const std::int32_t read = quillmore::GetSettingInt(name);
-    Check(expected == Reading::Number && read == number, "the number", name);
-    Check(quillmore::GetSettingFlag(name) == (read != 0 && read != -1), "the flag", name);
-  } catch (const std::invalid_argument& e) {
-    Check(expected == Reading::Invalid && std::string_view(e.what()) == "invalid stoi argument",
-          "invalid argument", name);
-  } catch (const std::out_of_range& e) {
-    Check(expected == Reading::OutOfRange &&
-              std::string_view(e.what()) == "stoi argument out of range",
-          "out of range", name);
-  }
-  // The flag shares the conversion, and so its failures.
-  try {
-    quillmore::GetSettingFlag(name);
-    Check(expected == Reading::Number, "the flag converts", name);
-  } catch (const std::invalid_argument&) {
-    Check(expected == Reading::Invalid, "the flag's invalid argument", name);
-  } catch (const std::out_of_range&) {
-    Check(expected == Reading::OutOfRange, "the flag's out of range", name);
-  }
+  const auto verdict = expected.rest ? quillmore::Verdict::ReadWithRest : quillmore::Verdict::Read;
+  Check(value.verdict == verdict, "read, or read with a rest", row.name);
+  Check(value.value == expected.value, "the value", row.name);
 }
 
 }  // namespace
@@ -70,17 +75,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::ofstream("Quillmore.ini", std::ios::binary | std::ios::trunc) << text;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::ofstream("Quillmore.ini", std::ios::binary | std::ios::trunc) << bytes;
   quillmore::ResetLog();  // the malformed-line reports would otherwise pile up
-  quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings());
+  Check(quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings()),
+        "the file is read", "");
 
   const fuzz_model::SettingsModel model =
-      fuzz_model::ExpectedSettings(text, quillmore::DefaultSettings());
-  for (const auto& [name, value] : model.store) CheckSetting(name, value);
+      fuzz_model::ExpectedSettings(bytes, quillmore::DefaultSettings());
+  for (const auto& [name, value] : model.store) {
+    Check(quillmore::GetSettingText(name) == value, "the stored text", name);
+  }
   for (const std::string& name : model.otherNames) {
     if (model.store.count(name) == 0)
       Check(quillmore::GetSettingText(name).empty(), "a name no line set", name);
   }
+  for (const quillmore::SettingRow& row : quillmore::kSettingRows) CheckRow(row, model);
   return 0;
 }

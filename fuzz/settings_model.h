@@ -5,9 +5,11 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzz_model {
 
@@ -19,9 +21,60 @@ struct SettingsModel {
   std::set<std::string> otherNames;  // first parts of lines that did not count
 };
 
+// The file's bytes as text: a UTF-8 mark dropped; after a UTF-16 mark, code units in that byte
+// order, pairs of surrogates joined, anything else that is no character (and an odd last byte)
+// U+FFFD, all written as UTF-8.
+inline std::string ExpectedText(std::string_view bytes, bool& utf16) {
+  utf16 = false;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return std::string(bytes.substr(3));
+  const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+  if (!little && bytes.substr(0, 2) != "\xFE\xFF") return std::string(bytes);
+  utf16 = true;
+  std::vector<std::uint32_t> units;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    units.push_back(little ? (b << 8 | a) : (a << 8 | b));
+  }
+  std::vector<std::uint32_t> points;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const std::uint32_t u = units[i];
+    if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] < 0xE000) {
+      points.push_back(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      points.push_back(u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
+    }
+  }
+  if (bytes.size() % 2 == 1) points.push_back(0xFFFD);
+  std::string text;
+  for (const std::uint32_t p : points) {
+    if (p < 0x80) {
+      text += static_cast<char>(p);
+    } else if (p < 0x800) {
+      text += static_cast<char>(0xC0 | p >> 6);
+      text += static_cast<char>(0x80 | (p & 0x3F));
+    } else if (p < 0x10000) {
+      text += static_cast<char>(0xE0 | p >> 12);
+      text += static_cast<char>(0x80 | (p >> 6 & 0x3F));
+      text += static_cast<char>(0x80 | (p & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | p >> 18);
+      text += static_cast<char>(0x80 | (p >> 12 & 0x3F));
+      text += static_cast<char>(0x80 | (p >> 6 & 0x3F));
+      text += static_cast<char>(0x80 | (p & 0x3F));
+    }
+  }
+  return text;
+}
+
 template <class Defaults>
-SettingsModel ExpectedSettings(std::string_view text, const Defaults& defaults) {
+SettingsModel ExpectedSettings(std::string_view bytes, const Defaults& defaults) {
   SettingsModel model;
+  bool utf16 = false;
+  const std::string decoded = ExpectedText(bytes, utf16);
+  const std::string_view text = decoded;
   for (const auto& [name, value] : defaults) model.store[std::string(name)] = value;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -50,7 +103,8 @@ SettingsModel ExpectedSettings(std::string_view text, const Defaults& defaults) 
 enum class Reading { Number, Invalid, OutOfRange };
 
 // Base-10 conversion as the C library does it: white space, a sign, digits, anything after.
-inline Reading ExpectedNumber(const std::string& text, std::int64_t& number) {
+// `rest`: more after the digits than a decimal part and white space.
+inline Reading ExpectedNumber(const std::string& text, std::int64_t& number, bool* rest = nullptr) {
   std::size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
   bool negative = false;
@@ -66,9 +120,37 @@ inline Reading ExpectedNumber(const std::string& text, std::int64_t& number) {
     }
   }
   if (i == digits) return Reading::Invalid;
+  if (rest != nullptr) {
+    std::size_t j = i;
+    if (j < text.size() && text[j] == '.') {
+      ++j;
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    }
+    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j])) != 0) ++j;
+    *rest = j != text.size();
+  }
   if (negative) number = -number;
   if (huge || number < INT32_MIN || number > INT32_MAX) return Reading::OutOfRange;
   return Reading::Number;
+}
+
+}  // namespace fuzz_model
+
+namespace fuzz_model {
+
+// A flag's words, any letter case, white space around them allowed; nullopt for other text.
+inline std::optional<bool> ExpectedFlagWord(const std::string& text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) --end;
+  std::string word;
+  for (std::size_t i = begin; i < end; ++i) {
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  }
+  if (word == "true" || word == "yes" || word == "on") return true;
+  if (word == "false" || word == "no" || word == "off") return false;
+  return std::nullopt;
 }
 
 }  // namespace fuzz_model

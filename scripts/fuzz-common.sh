@@ -12,10 +12,10 @@ build_fuzzers() {
   rm -f "$log"
 }
 
-# The fuzzer's working folder goes where TMPDIR points, in memory where possible (every input
-# goes through files), and is removed when the script exits.
+# The fuzzer's working folder is a new one in memory where possible (every input goes through
+# files), else where TMPDIR points, and is removed when the script exits.
 use_scratch_folder() {
-  local scratch=/tmp
+  local scratch=${TMPDIR:-/tmp}
   if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; fi
   TMPDIR=$(mktemp -d "$scratch/quillmore-$1-XXXXXX")
   export TMPDIR

@@ -4,11 +4,14 @@
 # budget of an idle pass and bounded fuzzing runs of the settings file and of whole games.
 # Every stage runs, even after one fails; the last line counts the stages that passed and
 # failed. A test that reports itself skipped fails the native tests here: the builds above must
-# give every test what it needs.
+# give every test what it needs. Everything runs with TMPDIR at a new empty folder that holds
+# the Wine prefix too (scripts/fresh-state.sh): removed at the end, kept when a stage failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh || exit 1
-export WINEDEBUG=-all
+source scripts/fresh-state.sh
+use_fresh_temp_folder
+drop_foreign_build_folders
 
 passed=()
 failed=()

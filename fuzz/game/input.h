@@ -50,6 +50,37 @@ struct GameInput {
 inline constexpr std::uint8_t kNoSettingsFile = 1;
 inline constexpr std::uint8_t kTimerNearWrap = 2;
 
+// Bits 2 and 3 of the flags byte: the encoding every settings text of the input is saved in,
+// as Windows editors save it.
+enum class SettingsEncoding : std::uint8_t {
+  Utf8,
+  Utf8WithMark,
+  Utf16LittleEndian,
+  Utf16BigEndian
+};
+inline constexpr int kSettingsEncodingShift = 2;
+
+// The text's bytes as UTF-16 code units, so that any byte survives the round trip.
+inline std::string SavedAs(const std::string& text, SettingsEncoding encoding) {
+  switch (encoding) {
+    case SettingsEncoding::Utf8:
+      return text;
+    case SettingsEncoding::Utf8WithMark:
+      return "\xEF\xBB\xBF" + text;
+    case SettingsEncoding::Utf16LittleEndian:
+    case SettingsEncoding::Utf16BigEndian: {
+      const bool big = encoding == SettingsEncoding::Utf16BigEndian;
+      std::string saved = big ? "\xFE\xFF" : "\xFF\xFE";
+      for (const char c : text) {
+        saved += big ? '\0' : c;
+        saved += big ? c : '\0';
+      }
+      return saved;
+    }
+  }
+  return text;
+}
+
 // Keys by their low six bits; 63 takes the code from the next byte.
 inline constexpr std::uint8_t kKeys[63] = {
     112, 113, 90, 78, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 65, 66, 67, 68, 69, 70, 71,
@@ -175,11 +206,18 @@ inline GameInput DecodeGameInput(std::string_view bytes) {
   const std::uint8_t flags = in.Byte();
   const std::string_view rest = in.Rest();
   const std::size_t end = rest.find('\0');
-  if ((flags & kNoSettingsFile) == 0) input.settings = std::string(rest.substr(0, end));
+  const auto encoding = static_cast<SettingsEncoding>(flags >> kSettingsEncodingShift & 3);
+  if ((flags & kNoSettingsFile) == 0) {
+    input.settings = SavedAs(std::string(rest.substr(0, end)), encoding);
+  }
   input.timerNearWrap = (flags & kTimerNearWrap) != 0;
   if (end == std::string_view::npos) return input;
   ByteReader commands(rest.substr(end + 1));
-  while (!commands.done()) input.commands.push_back(ReadCommand(commands));
+  while (!commands.done()) {
+    input.commands.push_back(ReadCommand(commands));
+    Command& last = input.commands.back();
+    if (last.op == Op::WriteSettings) last.text = SavedAs(last.text, encoding);
+  }
   return input;
 }
 

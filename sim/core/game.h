@@ -90,6 +90,10 @@ struct Game {
   // its top bit set, say).
   std::map<std::string, std::uint32_t, std::less<>> nameHashOverrides;
 
+  // A native whose every call throws std::runtime_error("simulated failure") into the plug-in
+  // (0: none); only the native build, where the plug-in calls the game directly, can use it.
+  std::uint64_t throwingNative = 0;
+
   // Minigames: the answer of the running-minigame query (0 when none runs).
   std::uint64_t runningMinigame = 0;
   // The game's own money notification (kind 7); the plug-in may take it away.

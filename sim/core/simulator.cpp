@@ -1,6 +1,7 @@
 #include "core/simulator.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/natives.h"
 
@@ -132,6 +133,9 @@ void Simulator::OnNativePush64(std::uint64_t value) {
 std::uint64_t* Simulator::OnNativeCall() {
   if (!assembling_) Fault("nativeCall without nativeInit");
   assembling_ = false;
+  if (current_.hash != 0 && current_.hash == game_.throwingNative) {
+    throw std::runtime_error("simulated failure");
+  }
   if (const NativeInfo* native = FindNative(current_.hash)) {
     NativeCall call(game_, texts_, current_);
     native->handler(call);

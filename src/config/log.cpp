@@ -32,6 +32,15 @@ std::string TimeStamp() {
   return stamp;
 }
 
+void AppendLines(const std::string& stamp, const std::vector<std::string>& lines) {
+  LogStream.clear();
+  LogStream.open(kLogFileName, std::ios::out | std::ios::app);
+  if (!LogStream.is_open()) return;  // the lines are lost; the next call tries again
+  for (const std::string& line : lines) LogStream << stamp << line << '\n';
+  LogStream.close();
+  LogStream.clear();
+}
+
 void AppendLine(const std::string& line) {
   LogStream.clear();
   LogStream.open(kLogFileName, std::ios::out | std::ios::app);
@@ -63,6 +72,10 @@ void WriteLogLine(std::string&& message) {
   line += message;
   message.clear();
   AppendLine(line);
+}
+
+void WriteLogLines(const std::vector<std::string>& messages) {
+  if (!messages.empty()) AppendLines(TimeStamp(), messages);
 }
 
 }  // namespace quillmore

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillmore {
 
@@ -10,5 +11,7 @@ namespace quillmore {
 bool ResetLog();
 void WriteLogLine(const char* message);
 void WriteLogLine(std::string&& message);
+// Many lines with one time stamp and one opening of the file, for a report of thousands.
+void WriteLogLines(const std::vector<std::string>& messages);
 
 }  // namespace quillmore

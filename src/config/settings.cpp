@@ -1,19 +1,23 @@
 #include "config/settings.h"
 
-#include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "config/file_stamp.h"
 #include "config/log.h"
-#include "config/setting_number.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "config/settings_report.h"
+#include "config/text_encoding.h"
 
 namespace quillmore {
 namespace {
 
 SettingsMap SettingsStore;
-std::vector<std::string> FileNames;
+std::vector<std::string_view> FileNames;  // keys of SettingsStore
+// Defaults the file has set already: a name new to the store is new to the file, so only
+// these few need remembering to list each name once.
+std::set<std::string_view, std::less<>> DefaultsFromFile;
+const SettingsMap* LoadingDefaults = nullptr;
 std::string LoadedFileName;
 FileStamp LoadedStamp;
 
@@ -21,80 +25,127 @@ bool IsCommentStart(unsigned char first) {
   return first == '/' || first == ';' || first == '[' || first == '\\';
 }
 
-void ReadLines(std::ifstream& file) {
-  std::string line;
-  while (std::getline(file, line)) {
-#ifndef _WIN32
-    // Windows reads the file in text mode, which drops the CR of a CR LF; do the same here.
-    if (!file.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-#endif
-    ParseSettingsLine(line);
+// Read in chunks up to the end rather than by the size the file claims: a folder or a device
+// by that name claims sizes it never delivers.
+std::optional<std::string> ReadWholeFile(const char* fileName) {
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file.is_open()) return std::nullopt;
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::string bytes;
+  std::size_t used = 0;
+  for (;;) {
+    bytes.resize(used + kChunk);
+    file.read(bytes.data() + used, static_cast<std::streamsize>(kChunk));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    used += got;
+    if (got < kChunk) break;
   }
+  bytes.resize(used);
+  return bytes;
+}
+
+// Lines end at LF; the CR of a CR LF goes with it, as text mode reads a file on Windows.
+void ParseLines(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const bool terminated = end != std::string_view::npos;
+    if (!terminated) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (terminated && line.ends_with('\r')) line.remove_suffix(1);
+    ParseSettingsLine(line);
+    start = end + 1;
+  }
+}
+
+void RememberName(SettingsMap::const_iterator stored, bool newToStore) {
+  const std::string_view name = stored->first;
+  if (!newToStore) {
+    const bool isDefault = LoadingDefaults != nullptr && LoadingDefaults->contains(name);
+    if (!isDefault || !DefaultsFromFile.insert(name).second) return;
+  }
+  FileNames.push_back(name);
+}
+
+void StartStore(const SettingsMap& defaults) {
+  FileNames.clear();
+  DefaultsFromFile.clear();
+  SettingsStore = defaults;
+  LoadingDefaults = &defaults;
 }
 
 }  // namespace
 
 const SettingsMap& DefaultSettings() {
-  static const SettingsMap defaults{{"AnnounceStakes", "0"},
-                                    {"DevTools", "0"},
-                                    {"Enabled", "1"},
-                                    {"Multiplier", "10.0"},
-                                    {"ShowHelpMessages", "1"}};
+  static const SettingsMap defaults = [] {
+    SettingsMap built;
+    for (const SettingRow& row : kSettingRows) {
+      if (row.defaultText != nullptr) built.emplace(row.name, row.defaultText);
+    }
+    return built;
+  }();
   return defaults;
 }
 
-void LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
-  SettingsStore = defaults;
-  FileNames.clear();
+bool LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
+  StartStore(defaults);
   LoadedFileName = fileName;
   // Taken before the file is read: an edit made while it is read shows as a change later.
   LoadedStamp = StampFile(fileName);
-  std::ifstream file(fileName);
-  if (!file.is_open()) {
+  std::optional<std::string> text = ReadWholeFile(fileName);
+  if (!text) {
     WriteLogLine("Unable to load from data file, please make sure it exists.");
     RefreshSettingValues();
-    return;
+    LoadingDefaults = nullptr;
+    return false;
   }
   WriteLogLine(std::string("loading settings file: ") + fileName);
-  ReadLines(file);
-  file.close();
+  const TextEncoding encoding = DecodeText(*text);
+  if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
+    WriteLogLine(std::string(fileName) + " is saved as UTF-16; it is read as such");
+  }
+  ParseLines(*text);
   WriteLogLine("settings file loaded");
+  LoadingDefaults = nullptr;
   RefreshSettingValues();
   ReportSettingsMistakes();
+  return true;
 }
 
-void ParseSettingsLine(const std::string& line) {
+std::optional<std::pair<std::string_view, std::string_view>> SplitSettingsLine(
+    std::string_view line) {
+  const std::size_t first = line.find('=');
+  if (first == std::string_view::npos || first + 1 == line.size()) return std::nullopt;
+  const std::string_view value = line.substr(first + 1);
+  const std::size_t second = value.find('=');
+  if (second == std::string_view::npos) return std::pair(line.substr(0, first), value);
+  if (second + 1 == value.size()) return std::pair(line.substr(0, first), value.substr(0, second));
+  return std::nullopt;
+}
+
+void ParseSettingsLine(std::string_view line) {
   if (line.empty()) return;
   if (IsCommentStart(static_cast<unsigned char>(line.front()))) return;
-  std::vector<std::string> parts = SplitText(line, '=');
-  if (parts.size() == 2) {
-    if (std::find(FileNames.begin(), FileNames.end(), parts[0]) == FileNames.end()) {
-      FileNames.push_back(parts[0]);
+  if (const auto parts = SplitSettingsLine(line)) {
+    auto stored = SettingsStore.find(parts->first);
+    const bool newToStore = stored == SettingsStore.end();
+    if (newToStore) {
+      stored = SettingsStore.emplace(std::string(parts->first), std::string(parts->second)).first;
+    } else {
+      stored->second.assign(parts->second);
     }
-    SettingsStore.insert_or_assign(std::move(parts[0]), std::move(parts[1]));
+    RememberName(stored, newToStore);
     return;
   }
-  WriteLogLine("cannot parse line: " + line +
-               ", please make sure it is assembled of the correct format "
-               "(<setting_name>=<settings_value>).");
+  std::string report = "cannot parse line: ";
+  report.append(line);
+  report.append(
+      ", please make sure it is assembled of the correct format "
+      "(<setting_name>=<settings_value>).");
+  WriteLogLine(std::move(report));
 }
 
-std::vector<std::string> SplitText(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      parts.emplace_back(text.substr(start));
-      break;
-    }
-    parts.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
-const std::vector<std::string>& NamesInFile() {
+const std::vector<std::string_view>& NamesInFile() {
   return FileNames;
 }
 
@@ -107,21 +158,13 @@ bool HasSetting(std::string_view name) {
 }
 
 std::string GetSettingText(std::string_view name) {
+  const std::string* text = FindSettingText(name);
+  return text == nullptr ? std::string() : *text;
+}
+
+const std::string* FindSettingText(std::string_view name) {
   const auto found = SettingsStore.find(name);
-  return found == SettingsStore.end() ? std::string() : found->second;
-}
-
-bool GetSettingFlag(std::string_view name) {
-  const std::int32_t value = GetSettingInt(name);
-  return value != 0 && value != -1;
-}
-
-std::int32_t GetSettingInt(std::string_view name) {
-  const std::string text = GetSettingText(name);
-  if (text.empty()) return -1;
-  const SettingNumber number = ParseSettingNumber(text);
-  if (number.failure != NumberFailure::None) ThrowNumberFailure(number.failure);
-  return number.value;
+  return found == SettingsStore.end() ? nullptr : &found->second;
 }
 
 }  // namespace quillmore

@@ -2,41 +2,42 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/log.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "config/settings.h"
 
 namespace quillmore {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Lines go to the log in batches: a file of thousands of unknown names must neither open the
+// log once per name nor hold every line at once.
+constexpr std::size_t kBatchLines = 1024;
 
-void ReportUnknownName(const std::string& name) {
-  if (name.starts_with(kByteOrderMark)) {
-    // Editors that save "UTF-8 with BOM" put it in front of the first name; quoting the name
-    // as stored would show invisible bytes.
-    WriteLogLine("unknown setting \"" + name.substr(kByteOrderMark.size()) +
-                 "\" is ignored; the file begins with a byte-order mark, save it as UTF-8 "
-                 "without one");
-    return;
-  }
-  WriteLogLine("unknown setting \"" + name +
-               "\" is ignored; names are case-sensitive, with no spaces around the '='");
+void Add(std::vector<std::string>& batch, std::string&& line) {
+  batch.push_back(std::move(line));
+  if (batch.size() < kBatchLines) return;
+  WriteLogLines(batch);
+  batch.clear();
 }
 
 }  // namespace
 
 void ReportSettingsMistakes() {
-  for (const std::string& name : NamesInFile()) {
-    if (!IsKnownSetting(name)) ReportUnknownName(name);
+  std::vector<std::string> batch;
+  for (const std::string_view name : NamesInFile()) {
+    if (IsKnownSetting(name)) continue;
+    std::string line = "unknown setting \"";
+    line.append(name);
+    line.append("\" is ignored; names are case-sensitive, with no spaces around the '='");
+    Add(batch, std::move(line));
   }
-  for (std::size_t i = 0; i < kSettingCount; ++i) {
-    const auto setting = static_cast<Setting>(i);
-    if (ValueOf(setting).number.failure == NumberFailure::None) continue;
-    WriteLogLine(std::string("bad value for ") + SettingName(setting) + ": \"" +
-                 GetSettingText(SettingName(setting)) + "\" (a whole number is expected)");
+  for (const SettingRow& row : kSettingRows) {
+    std::string mistake = ValueMistake(row.setting);
+    if (!mistake.empty()) Add(batch, std::move(mistake));
   }
+  WriteLogLines(batch);
 }
 
 }  // namespace quillmore

@@ -5,7 +5,8 @@
 namespace quillmore {
 
 // One log line per name in the file that the plug-in does not know, in file order; then one
-// per known setting whose value is no whole number, in the settings' fixed order.
+// per known setting whose value does not read plainly (config/setting_table.h, ValueMistake),
+// in the table's order.
 void ReportSettingsMistakes();
 
 }  // namespace quillmore

@@ -6,7 +6,7 @@
 #include "base/keys.h"
 #include "base/player.h"
 #include "config/log.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "devtools/debug_step.h"
 #include "devtools/switch.h"
 #include "host/host.h"
@@ -78,14 +78,12 @@ bool StartUp() noexcept {
     ShowStartupFailed();
     return false;
   }
-  try {
-    return SettingFlag(Setting::Enabled);
-  } catch (...) {
-    // An Enabled value that is no number: report it and stay off rather than guess.
-    LogCaughtException();
+  // An Enabled value that does not read, already named in the log: stay off rather than guess.
+  if (IsUnreadable(Setting::Enabled)) {
     ShowStartupFailed();
     return false;
   }
+  return SettingFlag(Setting::Enabled);
 }
 
 void RunGuardedSteps() {
@@ -105,9 +103,9 @@ void RunPassSteps() {
     ReportCaughtException();
   }
   if (IsDebugToolsOn()) RunDebugTools();
-  // Read every pass because a reload can change it between games; it was converted when the
-  // file was read, so this is a look-up. A bad value is reported at its first read only.
-  if (SettingFlagFailingOnce(Setting::DevTools) && IsKeyJustPressed(kKeyF2, true)) {
+  // Read every pass because a reload can change it between games; it was read with the file,
+  // so this is a look-up.
+  if (SettingFlag(Setting::DevTools) && IsKeyJustPressed(kKeyF2, true)) {
     ToggleDebugTools();
   }
 }

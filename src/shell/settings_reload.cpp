@@ -4,7 +4,7 @@
 
 #include "base/game_timer.h"
 #include "config/log.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "config/settings.h"
 #include "devtools/switch.h"
 #include "ui/feed.h"
@@ -16,14 +16,13 @@ constexpr std::uint32_t kLookIntervalMs = 1000;
 
 std::int32_t LastLook = 0;
 
+constexpr const char* kGoneText = "Quillmore.ini is gone, so the built-in settings apply.";
+
 void ReloadSettings() {
   WriteLogLine("settings file changed - reloading");
-  LoadSettingsFile(kSettingsFileName, DefaultSettings());
-  ShowMessage("Quillmore settings reloaded");
-  if (IsDebugToolsOn() && !SettingFlagOrOff(Setting::DevTools)) ToggleDebugTools();
-  // An Enabled that is no number pauses the stakes like an Enabled of 0 (the tracker reads it
-  // as off); thrown here once, so the loop reports it once.
-  SettingFlagFailingOnce(Setting::Enabled);
+  const bool read = LoadSettingsFile(kSettingsFileName, DefaultSettings());
+  ShowMessage(read ? "Quillmore settings reloaded" : kGoneText);
+  if (IsDebugToolsOn() && !SettingFlag(Setting::DevTools)) ToggleDebugTools();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "config/version.h"
 #include "devtools/switch.h"
 #include "shell/settings_reload.h"
+#include "ui/feed.h"
 
 namespace quillmore {
 namespace {
@@ -31,6 +32,8 @@ bool RunStartup() {
   LogWritable = ResetLog();
   WriteLogLine(Banner());
   ResetDebugTools();
+  // A help queued in the session before a reload belongs to that session.
+  DropTimedHelp();
   LoadSettingsFile(kSettingsFileName, DefaultSettings());
   StartSettingsWatch();
   // A reload replaces the previous run's tracker; the old one is released here.

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "config/setting_values.h"
-
 namespace quillmore {
 namespace {
 
@@ -23,12 +21,16 @@ std::optional<Setting> OwnSetting(MinigameId minigame) {
   return std::nullopt;
 }
 
+GameMultiplier Held(Setting setting, bool own) {
+  return {SettingInt(setting), setting, own, !IsUnreadable(setting)};
+}
+
 }  // namespace
 
 GameMultiplier MultiplierFor(MinigameId minigame) {
   const std::optional<Setting> own = OwnSetting(minigame);
-  if (own && ValueOf(*own).present) return {SettingInt(*own), SettingName(*own)};
-  return {SettingInt(Setting::Multiplier), nullptr};
+  if (own && ValueOf(*own).present) return Held(*own, true);
+  return Held(Setting::Multiplier, false);
 }
 
 }  // namespace quillmore

@@ -4,16 +4,18 @@
 
 #include <cstdint>
 
+#include "config/setting_table.h"
 #include "stakes/recognition.h"
 
 namespace quillmore {
 
 struct GameMultiplier {
   std::int32_t factor = 0;
-  const char* setting = nullptr;  // the minigame's own setting, or nullptr when Multiplier holds
+  Setting setting = Setting::Multiplier;  // the setting in force
+  bool own = false;                       // it is the minigame's own setting
+  bool readable = true;                   // false: its value is no whole number (factor 0)
 };
 
-// Throws as reading the setting would (a value that is no whole number).
 GameMultiplier MultiplierFor(MinigameId minigame);
 
 }  // namespace quillmore

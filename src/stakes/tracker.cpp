@@ -5,7 +5,7 @@
 
 #include "base/debug_flag.h"
 #include "config/log.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "host/natives.h"
 #include "stakes/payout.h"
 #include "ui/feed.h"
@@ -23,6 +23,10 @@ constexpr const char* kNotEnoughMoneyText =
 constexpr const char* kBelowZeroText =
     "The stakes multiplier in Quillmore.ini is below 0, so the original amounts will remain in "
     "place.";
+constexpr const char* kNotWholeNumberText =
+    "The stakes multiplier in Quillmore.ini is not a whole number, so the original amounts will "
+    "remain in place.";
+constexpr const char* kUndoneText = "Stakes set to x0: this game's result will be undone.";
 
 void StateText(const char* text) {
   if (IsDebugToolsOn()) ShowHelpText(text);
@@ -32,11 +36,20 @@ std::string IdText(MinigameId id) {
   return std::to_string(static_cast<std::int32_t>(id));
 }
 
+// x1 changes nothing, so it is not announced; x0 is, as it undoes the game's result.
 void Announce(std::int32_t factor) {
-  if (!SettingFlagOrOff(Setting::AnnounceStakes)) return;
+  if (!SettingFlag(Setting::AnnounceStakes) || factor == 1) return;
+  if (factor == 0) return ShowTimedHelp(kUndoneText, kAnnouncementDisplayMs);
   char text[64];
   std::snprintf(text, sizeof text, "Stakes raised x%d for this game.", static_cast<int>(factor));
   ShowTimedHelp(text, kAnnouncementDisplayMs);
+}
+
+BuyInDecision Decide(const GameMultiplier& multiplier, Cents scaledBuyIn, Cents startMoney) {
+  if (!multiplier.readable) return BuyInDecision::NotWholeNumber;
+  if (multiplier.factor < 0) return BuyInDecision::BelowZero;
+  if (scaledBuyIn > startMoney) return BuyInDecision::Unaffordable;
+  return BuyInDecision::Raise;
 }
 
 }  // namespace
@@ -63,16 +76,16 @@ void QuillmoreMainLoop::BackToIdle() {
   startMoneyKnown_ = false;
 }
 
-void QuillmoreMainLoop::Skip(const char* help, std::string&& logLine) {
+// The game is already Skipped: this only tells why.
+void QuillmoreMainLoop::TellSkipped(const char* help, std::string&& logLine) {
   if (SettingFlag(Setting::ShowHelpMessages)) ShowTimedHelp(help, kSkipHelpDisplayMs);
   WriteLogLine(std::move(logLine));
-  state_ = StakesState::Skipped;
 }
 
 void QuillmoreMainLoop::StepIdle() {
   // Enabled read off by a reload pauses the stakes; the balance before a game must then be
   // seen afresh, so a game already running when they resume is left alone.
-  if (!SettingFlagOrOff(Setting::Enabled)) {
+  if (!SettingFlag(Setting::Enabled)) {
     startMoneyKnown_ = false;
     return;
   }
@@ -119,28 +132,46 @@ void QuillmoreMainLoop::StepAwaitingBuyIn() {
   TakeBuyIn();
 }
 
-// The first change of money is the buy-in: the game is raised unless its multiplier is below 0
-// or the player could not cover the multiplied buy-in.
+// The first change of money is the buy-in: the game is raised unless its multiplier is no whole
+// number or below 0, or the player could not cover the multiplied buy-in. The decision and the
+// new state are taken before anything that can fail, so a failure while it is told (a log
+// line, a native call) cannot leave the game half-decided.
 void QuillmoreMainLoop::TakeBuyIn() {
   const GameMultiplier multiplier = MultiplierFor(minigame_);
   const Cents scaledBuyIn = SaturatingMultiply(multiplier.factor, buyIn_);
+  const BuyInDecision decision = Decide(multiplier, scaledBuyIn, startMoney_);
+  if (decision == BuyInDecision::Raise) {
+    factor_ = multiplier.factor;
+    state_ = StakesState::InProgress;
+  } else {
+    state_ = StakesState::Skipped;
+  }
+  TellBuyIn(multiplier, scaledBuyIn, decision);
+}
+
+void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaledBuyIn,
+                                  BuyInDecision decision) {
   WriteLogLine("minigame started. buy in: $" + MoneyText(buyIn_));
-  if (multiplier.setting != nullptr) {
+  if (multiplier.own && multiplier.readable) {
     WriteLogLine("multiplier for this game: " + std::to_string(multiplier.factor) + " (" +
-                 multiplier.setting + ")");
+                 SettingName(multiplier.setting) + ")");
   }
-  if (multiplier.factor < 0) {
-    return Skip(kBelowZeroText, "the multiplier is below 0 (" + std::to_string(multiplier.factor) +
-                                    "). skipping this game...");
+  switch (decision) {
+    case BuyInDecision::Raise:
+      return Announce(factor_);
+    case BuyInDecision::NotWholeNumber:
+      return TellSkipped(kNotWholeNumberText,
+                         ValueMistake(multiplier.setting) + ". skipping this game...");
+    case BuyInDecision::BelowZero:
+      return TellSkipped(kBelowZeroText, "the multiplier is below 0 (" +
+                                             std::to_string(multiplier.factor) +
+                                             "). skipping this game...");
+    case BuyInDecision::Unaffordable:
+      return TellSkipped(kNotEnoughMoneyText, "the scaled buy-in is $" + MoneyText(scaledBuyIn) +
+                                                  " but the player has only $" +
+                                                  MoneyText(startMoney_) +
+                                                  ". skipping this game...");
   }
-  if (scaledBuyIn > startMoney_) {
-    return Skip(kNotEnoughMoneyText, "the scaled buy-in is $" + MoneyText(scaledBuyIn) +
-                                         " but the player has only $" + MoneyText(startMoney_) +
-                                         ". skipping this game...");
-  }
-  factor_ = multiplier.factor;
-  state_ = StakesState::InProgress;
-  Announce(factor_);
 }
 
 void QuillmoreMainLoop::StepInProgress() {
@@ -166,8 +197,9 @@ void QuillmoreMainLoop::StepFinished() {
 void QuillmoreMainLoop::StepAwaitingNotification() {
   StateText("waiting for money notification...");
   if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
-    PayOutStakes(delta_, factor_);
+    // Idle first: a payout that fails half-way must not be tried again on the next pass.
     BackToIdle();
+    PayOutStakes(delta_, factor_);
     return;
   }
   if (timer_.ElapsedMs() > kNotificationTimeoutMs) {

@@ -22,6 +22,9 @@ enum class StakesState : std::int32_t {
   Skipped = -1,
 };
 
+// What the buy-in decides for a game.
+enum class BuyInDecision : std::uint8_t { Raise, NotWholeNumber, BelowZero, Unaffordable };
+
 class QuillmoreMainLoop final : public Executable {
  public:
   void Update() override;
@@ -39,12 +42,13 @@ class QuillmoreMainLoop final : public Executable {
   void StartGame(MinigameId found);
   void StepAwaitingBuyIn();
   void TakeBuyIn();
+  void TellBuyIn(const GameMultiplier& multiplier, Cents scaledBuyIn, BuyInDecision decision);
   void StepInProgress();
   void StepFinished();
   void StepAwaitingNotification();
   void StepSkipped();
   void BackToIdle();
-  void Skip(const char* help, std::string&& logLine);
+  void TellSkipped(const char* help, std::string&& logLine);
 
   StakesState state_ = StakesState::Idle;
   Cents startMoney_ = 0;

@@ -47,7 +47,13 @@ void ShowTimedHelp(const char* text, std::int32_t displayTimeMs) {
   // The whole buffer is rewritten so nothing of a longer earlier text remains.
   TimedHelp.text.fill('\0');
   std::memcpy(TimedHelp.text.data(), text, length);
-  TimedHelp.content.text = ComposeLiteralText(TimedHelp.text.data()).value;
+  try {
+    TimedHelp.content.text = ComposeLiteralText(TimedHelp.text.data()).value;
+  } catch (...) {
+    // Nothing stays queued with a text the game never composed.
+    TimedHelp.text.fill('\0');
+    throw;
+  }
   TimedHelp.displayTimeMs = displayTimeMs;
 }
 
@@ -56,6 +62,10 @@ void RunDeferredDisplays() {
   TimedHelp.display.displayTimeMs = TimedHelp.displayTimeMs;
   TimedHelp.content.zero = 0;
   Invoke(natives::kShowTimedHelp, &TimedHelp.display, &TimedHelp.content, 1);
+  TimedHelp.text.fill('\0');
+}
+
+void DropTimedHelp() {
   TimedHelp.text.fill('\0');
 }
 

@@ -11,5 +11,7 @@ void ShowMessage(const char* text);
 void ShowTimedHelp(const char* text, std::int32_t displayTimeMs);
 // Hands a queued timed help text to the game, once. Called early in every pass.
 void RunDeferredDisplays();
+// Forgets a queued timed help text without showing it.
+void DropTimedHelp();
 
 }  // namespace quillmore

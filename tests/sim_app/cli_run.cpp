@@ -23,9 +23,10 @@ HINSTANCE Module() {
 
 std::filesystem::path ScenarioFile(const std::string& text) {
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() /
-      ("quillmore-cli-test-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".toml");
+      sim::NewTemporaryFolder(
+          "quillmore-cli-test-" +
+          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-") /
+      "scenario.toml";
   std::ofstream(file, std::ios::binary) << text;
   return file;
 }
@@ -44,7 +45,7 @@ Outcome Play(const std::string& scenario, const std::vector<std::string>& option
   const int status = sim::app::RunCli(static_cast<int>(argv.size()), argv.data(), loader);
   std::cout.rdbuf(oldOut);
   std::cerr.rdbuf(oldErr);
-  std::filesystem::remove(file);
+  std::filesystem::remove_all(file.parent_path());
   return {status, out.str(), err.str()};
 }
 

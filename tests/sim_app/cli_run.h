@@ -17,10 +17,11 @@ struct Outcome {
   std::string err;
 };
 
-// The scenario as a file in the temporary folder, named after the running test.
+// The scenario as a file in a new folder of its own in the temporary folder, named after the
+// running test.
 std::filesystem::path ScenarioFile(const std::string& text);
 
-// quillmore-sim <scenario file> <options...>; the file is removed again.
+// quillmore-sim <scenario file> <options...>; the file and its folder are removed again.
 Outcome Play(const std::string& scenario, const std::vector<std::string>& options,
              const sim::app::PluginLoader& loader);
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,36 @@ TEST(WorkingFolder, OneThatCannotBePreparedIsAnErrorOfTheCommandLine) {
     EXPECT_EQ(outcome.err, Replaced(c.error, "{S}", root.generic_string()));
     EXPECT_EQ(outcome.out, "");
     EXPECT_FALSE(loaded);
+  }
+}
+
+// Tests name their folders after themselves, and a parameterised test's name holds a "/": any
+// prefix must still give one new folder directly inside the temporary folder, with a name that
+// every file system takes.
+TEST(WorkingFolder, AnyPrefixGivesOneNewFolderInTheTemporaryFolder) {
+  const cli_run::ScratchTemp temp;
+  const std::vector<std::string> prefixes = {"Suite/Test/0-", "back\\slash-",
+                                             "C:colon-",      "*?\"<>|-",
+                                             "with spaces ",  "..",
+                                             "../../up-",     "",
+                                             "trailing dot.", "tab\tnewline\n",
+                                             "caf\xc3\xa9-",  std::string(300, 'x')};
+  std::size_t made = 0;
+  for (const std::string& prefix : prefixes) {
+    for (int twice = 0; twice < 2; ++twice) {
+      SCOPED_TRACE(prefix);
+      const fs::path folder = sim::NewTemporaryFolder(prefix);
+      ++made;
+      EXPECT_EQ(folder.parent_path(), temp.path());
+      EXPECT_TRUE(fs::is_directory(folder));
+      EXPECT_TRUE(fs::is_empty(folder));
+      const std::string name = folder.filename().string();
+      EXPECT_EQ(name.find_first_of("/\\:*?\"<>| \t\n"), std::string::npos) << name;
+      EXPECT_LE(name.size(), 100u) << name;
+      EXPECT_NE(name.back(), '.');
+      EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()),
+                static_cast<std::ptrdiff_t>(made));
+    }
   }
 }
 

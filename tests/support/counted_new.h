@@ -12,4 +12,9 @@ bool CountsNow();
 // Allocations counted so far.
 std::uint64_t Count();
 
+// Bytes held through operator new now, and the most held at once since ResetPeakBytes.
+std::uint64_t HeldBytes();
+std::uint64_t PeakBytes();
+void ResetPeakBytes();
+
 }  // namespace counted_new

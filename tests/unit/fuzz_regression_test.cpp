@@ -3,12 +3,14 @@
 // holding. Each row runs in a process of its own (ctest), as the plug-in needs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "../../fuzz/game/input.h"
 #include "../../fuzz/game/run.h"
+#include "core/working_folder.h"
 
 namespace {
 
@@ -65,23 +67,19 @@ std::string FromHex(const std::string& hex) {
 class FuzzRegression : public ::testing::TestWithParam<Regression> {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("quillmore-fuzz-regression-" + std::string(GetParam().name) + "-" +
-               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
+    folder_.emplace(
+        sim::FreshFolder{"quillmore-fuzz-regression-" + std::string(GetParam().name) + "-"});
   }
   void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    if (HasFailure()) {
+      folder_->Keep();
+      std::cerr << "kept the failed test's folder: " << folder_->path() << "\n";
+    }
+    folder_.reset();
   }
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<sim::WorkingFolder> folder_;
 };
 
 TEST_P(FuzzRegression, EveryInvariantHolds) {

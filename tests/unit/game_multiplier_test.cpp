@@ -166,7 +166,7 @@ TEST_P(Announcement, IsShownOnlyForARaisedGame) {
   ASSERT_TRUE(sim.RunFrames(2));
   Lines announced;
   for (const sim::ScreenItem& item : ScreenHistory(sim::ScreenKind::TimedHelp)) {
-    if (item.text.rfind("Stakes raised", 0) != 0) continue;
+    if (item.text.rfind("Stakes ", 0) != 0) continue;
     announced.push_back(item.text);
     EXPECT_EQ(item.displayMs, 5000);
   }
@@ -184,8 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Stakes raised x25 for this game."}},
         AnnounceCase{"NotForAnUnaffordableGame", "AnnounceStakes=1\n", 5000, {}},
         AnnounceCase{"NotForAMultiplierBelowZero", "AnnounceStakes=1\nMultiplier=-1\n", 100, {}},
-        // A mistake in an optional setting must not hold the stakes up: it reads as off.
-        AnnounceCase{"NoNumberReadsAsOff", "AnnounceStakes=yes\n", 100, {}}),
+        // x1 raises nothing; x0 undoes the result, which the player must hear of.
+        AnnounceCase{"NotForOne", "AnnounceStakes=1\nMultiplier=1\n", 100, {}},
+        AnnounceCase{"ZeroIsAWarning",
+                     "AnnounceStakes=1\nMultiplier=0\n",
+                     100,
+                     {"Stakes set to x0: this game's result will be undone."}},
+        AnnounceCase{
+            "Two", "AnnounceStakes=1\nMultiplier=2\n", 100, {"Stakes raised x2 for this game."}},
+        AnnounceCase{"AWord", "AnnounceStakes=Yes\n", 100, {"Stakes raised x10 for this game."}},
+        // A mistake in an optional setting must not hold the stakes up: it counts as its
+        // default, off.
+        AnnounceCase{"BadValueCountsAsDefault", "AnnounceStakes=maybe\n", 100, {}}),
     [](const ::testing::TestParamInfo<AnnounceCase>& tested) { return tested.param.name; });
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 using testing_support::PluginTest;
 namespace natives = quillmore::natives;
 
-const std::string kFatal = "Fatal: invalid stoi argument, check the logs for more info.";
+const std::string kFatal = "Fatal: simulated failure, check the logs for more info.";
 
 class ScriptLoopTest : public PluginTest {
  protected:
@@ -75,14 +75,12 @@ TEST_F(ScriptLoopTest, WithDevToolsOffF2IsNeitherActedOnNorConsumed) {
 
 TEST_F(ScriptLoopTest, GuardedFailureIsReportedAndThePassGoesOn) {
   game.money = 10000;
-  Start("DevTools=1\nMultiplier=abc\n");
+  Start("DevTools=1\n");
   sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrame());
-  game.runningMinigame = sim::NameHash("MINIGAMEPOKER");
-  ASSERT_TRUE(sim.RunFrame());
 
-  // The buy-in makes the tracker read Multiplier, which is no number.
-  game.money = 9000;
+  // The tracker's minigame query fails inside the guarded region.
+  game.throwingNative = natives::kRunningMinigame;
   sim.PressKey(quillmore::kKeyF2);
   std::size_t mark = LogLines().size();
   ASSERT_TRUE(sim.RunFrame());
@@ -101,32 +99,35 @@ TEST_F(ScriptLoopTest, GuardedFailureIsReportedAndThePassGoesOn) {
   EXPECT_TRUE(sim.ScriptRunning());
 }
 
-// DevTools=true used to fill the log and the screen on every frame: it is said once per
-// reading of the file, and counts as off until the next one.
-TEST_F(ScriptLoopTest, BadDevToolsIsReportedOncePerReadingOfTheFile) {
-  const std::vector<std::string> report = {"Something wrong happened", kFatal};
-  Start("DevTools=true\n");
+// A DevTools value that does not read is named once per reading of the file, shows nothing on
+// screen and counts as off until the next reading; words read as flags.
+TEST_F(ScriptLoopTest, BadDevToolsIsNamedOncePerReadingAndCountsAsOff) {
+  const std::string named =
+      "bad value for DevTools: \"maybe\" (a whole number or true/false is expected)";
+  Start("DevTools=maybe\n");
   std::vector<std::string> lines = LogLines();
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), report);
-  EXPECT_EQ(Messages(), std::vector<std::string>{kFatal});
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), named), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Something wrong happened"), 0);
 
   std::size_t mark = LogLines().size();
   sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrames(3));
   EXPECT_EQ(LogLinesSince(mark), std::vector<std::string>{});
-  EXPECT_EQ(Messages(), std::vector<std::string>{kFatal}) << "F2 finds the tools' setting off";
+  EXPECT_EQ(Messages(), std::vector<std::string>{}) << "F2 finds the tools' setting off";
   EXPECT_FALSE(quillmore::IsDebugToolsOn());
 
-  EditIni("DevTools=yes\n");
+  EditIni("DevTools=maybe\nMultiplier=3\n");
   mark = LogLines().size();
   ASSERT_TRUE(PassGameTime(2000));
   lines = LogLinesSince(mark);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), kFatal), 1) << "told again after the reading";
-  EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                       "bad value for DevTools: \"yes\" (a whole number is expected)"),
-            1);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{kFatal, "Quillmore settings reloaded", kFatal}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), named), 1) << "named again at the reading";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Quillmore settings reloaded"});
+
+  EditIni("DevTools=Yes\n");
+  ASSERT_TRUE(PassGameTime(2000));
+  sim.PressKey(quillmore::kKeyF2);
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_TRUE(quillmore::IsDebugToolsOn()) << "a word turns it on";
   EXPECT_TRUE(sim.ScriptRunning());
 }
 

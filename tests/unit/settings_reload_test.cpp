@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "devtools/switch.h"
 #include "host/natives.h"
 #include "support/stakes_game.h"
@@ -108,7 +108,8 @@ TEST_F(SettingsReloadTest, AFileThatDisappearsOrAppearsIsAChange) {
       "unknown setting \"multiplier\" is ignored; names are case-sensitive, with no spaces around "
       "the '='");
   EXPECT_EQ(LogLinesSince(mark), expected);
-  EXPECT_EQ(Messages(), (Lines{kReloadedMessage, kReloadedMessage}));
+  EXPECT_EQ(Messages(),
+            (Lines{"Quillmore.ini is gone, so the built-in settings apply.", kReloadedMessage}));
   ASSERT_TRUE(PassGameTime(5000));
   EXPECT_EQ(Reloads(), 2u);
 }
@@ -140,18 +141,37 @@ TEST_F(SettingsReloadTest, EnabledOffPausesTheStakesAndARunningGameIsLeftAloneOn
   EXPECT_EQ(game.moneyHistory.size(), 1u) << "the next game is raised again";
 }
 
-TEST_F(SettingsReloadTest, EnabledThatIsNoNumberAfterAReloadIsToldOnceAndPauses) {
+TEST_F(SettingsReloadTest, EnabledThatDoesNotReadAfterAReloadIsNamedOnceAndPauses) {
   Start();
-  EditIni("Enabled=on\n");
+  EditIni("Enabled=maybe\n");
   ASSERT_TRUE(PassGameTime(3000));
-  const std::string fatal = "Fatal: invalid stoi argument, check the logs for more info.";
   const Lines lines = LogLines();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), fatal), 1);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Something wrong happened"), 1);
-  EXPECT_EQ(Messages(), (Lines{kReloadedMessage, fatal}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "bad value for Enabled: \"maybe\" (a whole number or true/false is "
+                       "expected)"),
+            1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Something wrong happened"), 0);
+  EXPECT_EQ(Messages(), (Lines{kReloadedMessage}));
   game.runningMinigame = testing_support::Poker();
   ASSERT_TRUE(sim.RunFrames(3));
   EXPECT_EQ(State(), StakesState::Idle);
+}
+
+// Saved from Notepad as "Unicode" while the game runs: read as UTF-16, and said once.
+TEST_F(SettingsReloadTest, AFileSavedAsUtf16IsReadAsSuch) {
+  Start();
+  EditIni(
+      std::string("\xFF\xFE"
+                  "M\0u\0l\0t\0i\0p\0l\0i\0e\0r\0=\0"
+                  "2\0\r\0\n\0",
+                  30));
+  const std::size_t mark = LogLines().size();
+  ASSERT_TRUE(PassGameTime(3000));
+  EXPECT_EQ(
+      LogLinesSince(mark),
+      (Lines{"settings file changed - reloading", "loading settings file: Quillmore.ini",
+             "Quillmore.ini is saved as UTF-16; it is read as such", "settings file loaded"}));
+  EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), 2);
 }
 
 TEST_F(SettingsReloadTest, DevToolsOffSwitchesTheToolsOffAsF2Does) {

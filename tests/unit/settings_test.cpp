@@ -2,21 +2,24 @@
 
 #include <cstdint>
 #include <fstream>
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "config/log.h"
-#include "config/setting_values.h"
+#include "config/setting_table.h"
 #include "config/settings.h"
+#include "config/text_encoding.h"
 #include "support/plugin_fixture.h"
 
 namespace {
 
-using quillmore::GetSettingFlag;
-using quillmore::GetSettingInt;
 using quillmore::GetSettingText;
+using quillmore::Reading;
+using quillmore::Setting;
+using quillmore::Verdict;
 using testing_support::PluginTest;
 
 std::string Malformed(const std::string& line) {
@@ -42,6 +45,10 @@ std::string BadValue(const std::string& name, const std::string& value) {
   return "bad value for " + name + ": \"" + value + "\" (a whole number is expected)";
 }
 
+std::string BadFlag(const std::string& name, const std::string& value) {
+  return "bad value for " + name + ": \"" + value + "\" (a whole number or true/false is expected)";
+}
+
 const FileCase kFileCases[] = {
     {"spaces around the equals sign belong to name and value",
      "Multiplier = 3\n",
@@ -58,17 +65,18 @@ const FileCase kFileCases[] = {
      {{"Enabled", "1"}, {"#Enabled", "0"}},
      {"# a remark"},
      {Unknown("#Enabled")}},
-    {"a byte-order mark joins the first name",
+    {"a UTF-8 byte-order mark is skipped, so the first line counts",
      "\xEF\xBB\xBF"
      "Enabled=0\nDevTools=1\n",
-     {{"Enabled", "1"},
-      {"\xEF\xBB\xBF"
-       "Enabled",
-       "0"},
-      {"DevTools", "1"}},
+     {{"Enabled", "0"}, {"DevTools", "1"}},
+     {}},
+    {"a byte-order mark later in the file is part of its line",
+     "DevTools=1\n\xEF\xBB\xBF"
+     "Enabled=0\n",
+     {{"Enabled", "1"}},
      {},
-     {"unknown setting \"Enabled\" is ignored; the file begins with a byte-order mark, save it "
-      "as UTF-8 without one"}},
+     {Unknown("\xEF\xBB\xBF"
+              "Enabled")}},
     {"name and equals sign alone are reported",
      "Multiplier=\n",
      {{"Multiplier", "10.0"}},
@@ -102,13 +110,14 @@ const FileCase kFileCases[] = {
      {{"Colour", "red"}, {"Enabled", "1"}},
      {},
      {Unknown("Colour"), Unknown("Sound")}},
-    {"values that are no whole number are named in a fixed order",
-     "PokerMultiplier=99999999999\nMultiplier=abc\nDevTools=true\nAnnounceStakes=yes\n"
-     "Enabled=2.5\nBlackjackMultiplier=\n",
-     {{"Multiplier", "abc"}, {"DevTools", "true"}},
+    {"values that do not read, or read with a rest, are named in the table's order",
+     "PokerMultiplier=99999999999\nMultiplier=abc\nDevTools=maybe\nAnnounceStakes=yes\n"
+     "Enabled=2.5\nBlackjackMultiplier=\nShowHelpMessages=1x\nDominoesMultiplier=0x10\n",
+     {{"Multiplier", "abc"}, {"DevTools", "maybe"}},
      {"BlackjackMultiplier="},
-     {BadValue("DevTools", "true"), BadValue("Multiplier", "abc"),
-      BadValue("AnnounceStakes", "yes"), BadValue("PokerMultiplier", "99999999999")}},
+     {BadFlag("DevTools", "maybe"), BadValue("Multiplier", "abc"),
+      "value for ShowHelpMessages: \"1x\" is read as 1", BadValue("PokerMultiplier", "99999999999"),
+      "value for DominoesMultiplier: \"0x10\" is read as 0"}},
 };
 
 TEST_F(PluginTest, SettingsFileLinesAreParsedByTheirRules) {
@@ -135,124 +144,230 @@ TEST_F(PluginTest, MissingFileKeepsTheDefaults) {
   EXPECT_EQ(GetSettingText("Enabled"), "1");
   EXPECT_EQ(GetSettingText("ShowHelpMessages"), "1");
   EXPECT_EQ(GetSettingText("Multiplier"), "10.0");
-  EXPECT_EQ(GetSettingInt("Multiplier"), 10);
-  EXPECT_FALSE(GetSettingFlag("DevTools"));
-  EXPECT_TRUE(GetSettingFlag("Enabled"));
+  EXPECT_EQ(GetSettingText("AnnounceStakes"), "0");
+  EXPECT_EQ(quillmore::SettingInt(Setting::Multiplier), 10);
+  EXPECT_FALSE(quillmore::SettingFlag(Setting::DevTools));
+  EXPECT_TRUE(quillmore::SettingFlag(Setting::Enabled));
+  EXPECT_TRUE(quillmore::SettingFlag(Setting::ShowHelpMessages));
+  EXPECT_FALSE(quillmore::SettingFlag(Setting::AnnounceStakes));
 }
 
-TEST_F(PluginTest, SplitTextKeepsLeadingAndInnerEmptyPartsButNoTrailingOne) {
+// A line counts when it splits into exactly two parts at its '=' signs, a '=' at the very end
+// dropped with the part before it.
+TEST(SettingsLine, SplitsIntoNameAndValueOnlyWhenTwoPartsRemain) {
+  using Parts = std::optional<std::pair<std::string_view, std::string_view>>;
   const struct {
     const char* text;
-    std::vector<std::string> parts;
+    Parts parts;
   } cases[] = {
-      {"", {}},
-      {"=", {""}},
-      {"a", {"a"}},
-      {"a=", {"a"}},
-      {"=b", {"", "b"}},
-      {"a==", {"a", ""}},
-      {"a=b=", {"a", "b"}},
-      {"a=b=c", {"a", "b", "c"}},
-      {"a==b", {"a", "", "b"}},
+      {"", std::nullopt},
+      {"=", std::nullopt},
+      {"a", std::nullopt},
+      {"a=", std::nullopt},
+      {"=b", std::pair("", "b")},
+      {"a==", std::pair("a", "")},
+      {"a=b=", std::pair("a", "b")},
+      {"a=b=c", std::nullopt},
+      {"a==b", std::nullopt},
+      {"a=b==", std::nullopt},
+      {"a=b", std::pair("a", "b")},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(quillmore::SplitText(c.text, '='), c.parts) << '"' << c.text << '"';
+    EXPECT_EQ(quillmore::SplitSettingsLine(c.text), c.parts) << '"' << c.text << '"';
   }
 }
 
-enum class Outcome { Number, Invalid, OutOfRange };
-
-struct NumberCase {
+struct ReaderCase {
   const char* text;
-  Outcome outcome;
-  std::int32_t number;  // GetSettingInt when Outcome::Number
-  bool flag;            // GetSettingFlag when Outcome::Number
+  Reading number;  // ReadWholeNumber
+  Reading flag;    // ReadFlag
 };
 
-const NumberCase kNumberCases[] = {
-    {"1", Outcome::Number, 1, true},
-    {"2", Outcome::Number, 2, true},
-    {"0", Outcome::Number, 0, false},
-    {"-1", Outcome::Number, -1, false},
-    {"-2", Outcome::Number, -2, true},
-    {"10.0", Outcome::Number, 10, true},
-    {"2.5", Outcome::Number, 2, true},
-    {"0.5", Outcome::Number, 0, false},
-    {"-1.9", Outcome::Number, -1, false},
-    {" \t7", Outcome::Number, 7, true},
-    {"+3", Outcome::Number, 3, true},
-    {"12 apples", Outcome::Number, 12, true},
-    {"007", Outcome::Number, 7, true},
-    {"2147483647", Outcome::Number, 2147483647, true},
-    {"-2147483648", Outcome::Number, -2147483647 - 1, true},
-    {"2147483648", Outcome::OutOfRange, 0, false},
-    {"-2147483649", Outcome::OutOfRange, 0, false},
-    {"12345678901", Outcome::OutOfRange, 0, false},
-    {"99999999999999999999999", Outcome::OutOfRange, 0, false},
-    {"abc", Outcome::Invalid, 0, false},
-    {"on", Outcome::Invalid, 0, false},
-    {"  ", Outcome::Invalid, 0, false},
-    {"-", Outcome::Invalid, 0, false},
-    {".5", Outcome::Invalid, 0, false},
-    {"x10", Outcome::Invalid, 0, false},
+constexpr Reading kNoNumber{0, Verdict::Unreadable};
+
+const ReaderCase kReaderCases[] = {
+    {"1", {1, Verdict::Read}, {1, Verdict::Read}},
+    {"2", {2, Verdict::Read}, {2, Verdict::Read}},
+    {"0", {0, Verdict::Read}, {0, Verdict::Read}},
+    {"-1", {-1, Verdict::Read}, {-1, Verdict::Read}},
+    {"", {-1, Verdict::Read}, {-1, Verdict::Read}},
+    {"10.0", {10, Verdict::Read}, {10, Verdict::Read}},
+    {"2.5", {2, Verdict::Read}, {2, Verdict::Read}},
+    {"0.5", {0, Verdict::Read}, {0, Verdict::Read}},
+    {"-1.9", {-1, Verdict::Read}, {-1, Verdict::Read}},
+    {"5 ", {5, Verdict::Read}, {5, Verdict::Read}},
+    {"10. \t", {10, Verdict::Read}, {10, Verdict::Read}},
+    {" \t7", {7, Verdict::Read}, {7, Verdict::Read}},
+    {"+3", {3, Verdict::Read}, {3, Verdict::Read}},
+    {"007", {7, Verdict::Read}, {7, Verdict::Read}},
+    {"2147483647", {2147483647, Verdict::Read}, {2147483647, Verdict::Read}},
+    {"-2147483648", {-2147483647 - 1, Verdict::Read}, {-2147483647 - 1, Verdict::Read}},
+    {"0x10", {0, Verdict::ReadWithRest}, {0, Verdict::ReadWithRest}},
+    {"1e3", {1, Verdict::ReadWithRest}, {1, Verdict::ReadWithRest}},
+    {"5x", {5, Verdict::ReadWithRest}, {5, Verdict::ReadWithRest}},
+    {"12 apples", {12, Verdict::ReadWithRest}, {12, Verdict::ReadWithRest}},
+    {"1.2.3", {1, Verdict::ReadWithRest}, {1, Verdict::ReadWithRest}},
+    {"2147483648", kNoNumber, kNoNumber},
+    {"-2147483649", kNoNumber, kNoNumber},
+    {"12345678901", kNoNumber, kNoNumber},
+    {"99999999999999999999999", kNoNumber, kNoNumber},
+    {"abc", kNoNumber, kNoNumber},
+    {"  ", kNoNumber, kNoNumber},
+    {"-", kNoNumber, kNoNumber},
+    {".5", kNoNumber, kNoNumber},
+    {"x10", kNoNumber, kNoNumber},
+    {"maybe", kNoNumber, kNoNumber},
+    {"onion", kNoNumber, kNoNumber},
+    {"true", kNoNumber, {1, Verdict::Read}},
+    {"Yes", kNoNumber, {1, Verdict::Read}},
+    {"ON", kNoNumber, {1, Verdict::Read}},
+    {" on\t", kNoNumber, {1, Verdict::Read}},
+    {"FALSE", kNoNumber, {0, Verdict::Read}},
+    {"no", kNoNumber, {0, Verdict::Read}},
+    {"Off ", kNoNumber, {0, Verdict::Read}},
 };
 
-// Both reads share one conversion; each must raise the same exception with the same text.
-template <class Read>
-void ExpectFailure(Read read, Outcome outcome) {
-  try {
-    read();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_EQ(outcome, Outcome::Invalid);
-    EXPECT_STREQ(e.what(), "invalid stoi argument");
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(outcome, Outcome::OutOfRange);
-    EXPECT_STREQ(e.what(), "stoi argument out of range");
+TEST(SettingReaders, ReadEachKindByItsRule) {
+  for (const ReaderCase& c : kReaderCases) {
+    SCOPED_TRACE(std::string("value \"") + c.text + "\"");
+    const Reading number = quillmore::ReadWholeNumber(c.text);
+    EXPECT_EQ(number.verdict, c.number.verdict);
+    if (c.number.verdict != Verdict::Unreadable) {
+      EXPECT_EQ(number.value, c.number.value);
+    }
+    const Reading flag = quillmore::ReadFlag(c.text);
+    EXPECT_EQ(flag.verdict, c.flag.verdict);
+    if (c.flag.verdict != Verdict::Unreadable) {
+      EXPECT_EQ(flag.value, c.flag.value);
+    }
   }
 }
 
-// The values converted once per reading must read exactly as the store's text does, and a bad
-// one must fail the same way, at its first read only where that is asked for.
-TEST_F(PluginTest, SettingValuesConvertAsBaseTenWholeNumbers) {
-  using quillmore::Setting;
-  quillmore::LoadSettingsFile("none.ini", quillmore::DefaultSettings());
-  for (const NumberCase& c : kNumberCases) {
-    SCOPED_TRACE(std::string("value \"") + c.text + "\"");
-    quillmore::ParseSettingsLine(std::string("Value=") + c.text);
-    quillmore::ParseSettingsLine(std::string("DevTools=") + c.text);
+struct RowCase {
+  Setting setting;
+  const char* text;
+  std::int32_t value;  // what it counts as
+  bool unreadable;
+};
+
+// What each row makes of a value, good or bad: the one rule the rest of the plug-in asks.
+const RowCase kRowCases[] = {
+    {Setting::Multiplier, "3", 3, false},
+    {Setting::Multiplier, "0x10", 0, false},
+    {Setting::Multiplier, "ten", 0, true},
+    {Setting::PokerMultiplier, " ", 0, true},
+    {Setting::ShowHelpMessages, "off", 0, false},
+    {Setting::ShowHelpMessages, "maybe", 1, true},  // its default, on
+    {Setting::AnnounceStakes, "on", 1, false},
+    {Setting::AnnounceStakes, "maybe", 0, true},  // its default, off
+    {Setting::Enabled, "false", 0, false},
+    {Setting::Enabled, "maybe", 0, true},  // off, though its default is on
+    {Setting::DevTools, "TRUE", 1, false},
+    {Setting::DevTools, "2147483648", 0, true},
+};
+
+TEST_F(PluginTest, EachRowSaysWhatAValueCountsAs) {
+  for (const RowCase& c : kRowCases) {
+    SCOPED_TRACE(std::string(quillmore::SettingName(c.setting)) + "=" + c.text);
+    quillmore::LoadSettingsFile("none.ini", quillmore::DefaultSettings());
+    quillmore::ParseSettingsLine(std::string(quillmore::SettingName(c.setting)) + "=" + c.text);
     quillmore::RefreshSettingValues();
-    if (c.outcome == Outcome::Number) {
-      EXPECT_EQ(GetSettingInt("Value"), c.number);
-      EXPECT_EQ(GetSettingFlag("Value"), c.flag);
-      EXPECT_EQ(quillmore::SettingInt(Setting::DevTools), c.number);
-      EXPECT_EQ(quillmore::SettingFlag(Setting::DevTools), c.flag);
-      EXPECT_EQ(quillmore::SettingFlagOrOff(Setting::DevTools), c.flag);
-      EXPECT_EQ(quillmore::SettingFlagFailingOnce(Setting::DevTools), c.flag);
-    } else {
-      ExpectFailure([] { GetSettingInt("Value"); }, c.outcome);
-      ExpectFailure([] { GetSettingFlag("Value"); }, c.outcome);
-      ExpectFailure([] { quillmore::SettingInt(Setting::DevTools); }, c.outcome);
-      ExpectFailure([] { quillmore::SettingFlag(Setting::DevTools); }, c.outcome);
-      EXPECT_FALSE(quillmore::SettingFlagOrOff(Setting::DevTools));
-      ExpectFailure([] { quillmore::SettingFlagFailingOnce(Setting::DevTools); }, c.outcome);
-      EXPECT_FALSE(quillmore::SettingFlagFailingOnce(Setting::DevTools)) << "told once only";
-    }
+    EXPECT_EQ(quillmore::SettingInt(c.setting), c.value);
+    EXPECT_EQ(quillmore::IsUnreadable(c.setting), c.unreadable);
+    EXPECT_TRUE(quillmore::ValueOf(c.setting).present);
   }
 }
 
 TEST_F(PluginTest, EmptyOrMissingValuesReadAsMinusOneAndOff) {
   quillmore::LoadSettingsFile("none.ini", quillmore::DefaultSettings());
   quillmore::ParseSettingsLine("Multiplier==");
-  for (const char* name : {"Multiplier", "NoSuchSetting"}) {
-    EXPECT_EQ(GetSettingInt(name), -1) << name;
-    EXPECT_FALSE(GetSettingFlag(name)) << name;
-    EXPECT_EQ(GetSettingText(name), "") << name;
-  }
+  quillmore::ParseSettingsLine("ShowHelpMessages==");
   quillmore::RefreshSettingValues();
-  EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), -1);
-  EXPECT_TRUE(quillmore::ValueOf(quillmore::Setting::Multiplier).present);
-  EXPECT_FALSE(quillmore::ValueOf(quillmore::Setting::PokerMultiplier).present);
+  EXPECT_EQ(GetSettingText("Multiplier"), "");
+  EXPECT_EQ(quillmore::SettingInt(Setting::Multiplier), -1);
+  EXPECT_FALSE(quillmore::SettingFlag(Setting::ShowHelpMessages));
+  EXPECT_TRUE(quillmore::ValueOf(Setting::Multiplier).present);
+  EXPECT_FALSE(quillmore::ValueOf(Setting::PokerMultiplier).present);
+  EXPECT_EQ(GetSettingText("NoSuchSetting"), "");
+}
+
+std::string Utf16(std::string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : text) {
+    bytes += bigEndian ? '\0' : c;
+    bytes += bigEndian ? c : '\0';
+  }
+  return bytes;
+}
+
+struct EncodingCase {
+  const char* name;
+  std::string bytes;
+  bool utf16;  // said in the log
+};
+
+// Whatever a Windows editor saves is read: the settings, their mistakes and the same log.
+TEST_F(PluginTest, AnyEncodingAWindowsEditorSavesIsRead) {
+  const std::string text = "Multiplier=2\r\nAnnounceStakes=on\r\nColour=blue\r\n";
+  const EncodingCase cases[] = {
+      {"UTF-8", text, false},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + text, false},
+      {"UTF-16 little endian", Utf16(text, false), true},
+      {"UTF-16 big endian", Utf16(text, true), true},
+  };
+  for (const EncodingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(folder / "Quillmore.ini", std::ios::binary | std::ios::trunc) << c.bytes;
+    quillmore::ResetLog();
+    EXPECT_TRUE(quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings()));
+    EXPECT_EQ(quillmore::SettingInt(Setting::Multiplier), 2);
+    EXPECT_TRUE(quillmore::SettingFlag(Setting::AnnounceStakes));
+    std::vector<std::string> expected = {"loading settings file: Quillmore.ini"};
+    if (c.utf16) expected.push_back("Quillmore.ini is saved as UTF-16; it is read as such");
+    expected.push_back("settings file loaded");
+    expected.push_back(Unknown("Colour"));
+    EXPECT_EQ(LogLines(), expected);
+  }
+}
+
+TEST(TextEncoding, Utf16BecomesUtf8AndWhatIsNoCharacterBecomesAReplacement) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    quillmore::TextEncoding encoding;
+    std::string text;
+  } cases[] = {
+      {"no mark", "a=1", quillmore::TextEncoding::Utf8, "a=1"},
+      {"UTF-8 mark",
+       "\xEF\xBB\xBF"
+       "a",
+       quillmore::TextEncoding::Utf8WithMark, "a"},
+      {"e acute, little endian", std::string("\xFF\xFE\xE9\x00", 4),
+       quillmore::TextEncoding::Utf16LittleEndian, "\xC3\xA9"},
+      {"euro sign, big endian", std::string("\xFE\xFF\x20\xAC", 4),
+       quillmore::TextEncoding::Utf16BigEndian, "\xE2\x82\xAC"},
+      {"a surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6),
+       quillmore::TextEncoding::Utf16LittleEndian, "\xF0\x9F\x98\x80"},
+      {"a lone surrogate",
+       std::string("\xFF\xFE\x3D\xD8"
+                   "a\x00",
+                   6),
+       quillmore::TextEncoding::Utf16LittleEndian,
+       "\xEF\xBF\xBD"
+       "a"},
+      {"an odd last byte",
+       std::string("\xFF\xFE"
+                   "a\x00"
+                   "b",
+                   5),
+       quillmore::TextEncoding::Utf16LittleEndian, "a\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = c.bytes;
+    EXPECT_EQ(quillmore::DecodeText(bytes), c.encoding);
+    EXPECT_EQ(bytes, c.text);
+  }
 }
 
 }  // namespace

@@ -156,19 +156,23 @@ INSTANTIATE_TEST_SUITE_P(
                       EnabledCase{"MinusOne", "Enabled=-1\nDevTools=1\n", true},
                       EnabledCase{"Two", "Enabled=2\nDevTools=1\n", false},
                       EnabledCase{"MinusTwo", "Enabled=-2\nDevTools=1\n", false},
-                      EnabledCase{"Missing", "DevTools=1\n", false}),
+                      EnabledCase{"Missing", "DevTools=1\n", false},
+                      EnabledCase{"Off", "Enabled=OFF\nDevTools=1\n", true},
+                      EnabledCase{"No", "Enabled=no\nDevTools=1\n", true},
+                      EnabledCase{"On", "Enabled=on\nDevTools=1\n", false}),
     [](const ::testing::TestParamInfo<EnabledCase>& tested) { return tested.param.name; });
 
-TEST_F(PluginTest, EnabledNotANumberFailsStartupAndReturns) {
-  Start("Enabled=yes\n");
+TEST_F(PluginTest, EnabledThatDoesNotReadFailsStartupAndReturns) {
+  Start("Enabled=maybe\n");
   EXPECT_TRUE(sim.ScriptReturned());
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "Failed to initialize Quillmore.asi, please check the logs for more "
                             "info."});
   const std::vector<std::string> lines = LogLines();
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "Something wrong happened");
-  EXPECT_EQ(lines.back(), "Fatal: invalid stoi argument, check the logs for more info.");
+  EXPECT_EQ(lines[lines.size() - 2],
+            "bad value for Enabled: \"maybe\" (a whole number or true/false is expected)");
+  EXPECT_EQ(lines.back().rfind("initialization completed, took: ", 0), 0u);
 }
 
 TEST_F(PluginTest, StartupTakesThePlayerAfterStartingItsMeasureAndEachPassRefreshesIt) {

@@ -157,27 +157,151 @@ TEST_F(StakesTest, SkippedGameWithoutHelpMessagesIsOnlyLogged) {
   EXPECT_TRUE(game.screenHistory.empty());
 }
 
-class BadMultiplier : public StakesTest, public ::testing::WithParamInterface<const char*> {};
+struct BadMultiplierCase {
+  const char* name;
+  std::string ini;
+  std::string named;  // the log line after the buy-in line
+  bool help;
+};
 
-TEST_P(BadMultiplier, FailsTheBuyInEveryFrameWithoutRaising) {
-  Start(GetParam());
+void PrintTo(const BadMultiplierCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BadMultiplier : public StakesTest, public ::testing::WithParamInterface<BadMultiplierCase> {};
+
+// A multiplier that is no whole number skips the game once, at the buy-in: no failure on the
+// following frames, no money moved, and the game ends as a skipped one.
+TEST_P(BadMultiplier, SkipsTheGameOnce) {
+  const BadMultiplierCase& c = GetParam();
+  Start(c.ini);
   ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 9500;
-  for (int frame = 0; frame < 2; ++frame) {
-    EXPECT_EQ(Frame(), (Lines{"Something wrong happened",
-                              "Fatal: invalid stoi argument, check the logs for more info."}));
-    EXPECT_EQ(State(), StakesState::AwaitingBuyIn);
-    EXPECT_EQ(Tracker().buyIn(), 500);
+  EXPECT_EQ(Frame(), (Lines{"minigame started. buy in: $5.000000", c.named}));
+  EXPECT_EQ(State(), StakesState::Skipped);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(), Lines{});
+  const auto help = ScreenHistory(sim::ScreenKind::TimedHelp);
+  if (c.help) {
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].text,
+              "The stakes multiplier in Quillmore.ini is not a whole number, so the original "
+              "amounts will remain in place.");
+    EXPECT_EQ(help[0].displayMs, 10000);
+  } else {
+    EXPECT_TRUE(help.empty());
   }
+  EXPECT_TRUE(Messages().empty()) << "nothing Fatal on screen";
+  EXPECT_EQ(LogText().find("Fatal"), std::string::npos);
+
+  game.money = 10500;
   game.runningMinigame = 0;
-  EXPECT_EQ(Frame(), Lines{"minigame ended before its buy in. back to idle"});
+  game.moneyNotificationShowing = true;
+  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(State(), StakesState::Idle);
+  ASSERT_TRUE(sim.RunFrames(3));
+  EXPECT_TRUE(game.moneyHistory.empty());
+  EXPECT_EQ(game.money, 10500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BadMultiplier,
+    ::testing::Values(
+        BadMultiplierCase{"Word", "Multiplier=lots\n",
+                          "bad value for Multiplier: \"lots\" (a whole number is expected). "
+                          "skipping this game...",
+                          true},
+        BadMultiplierCase{"BeyondThirtyTwoBits", "Multiplier=2147483648\n",
+                          "bad value for Multiplier: \"2147483648\" (a whole number is expected). "
+                          "skipping this game...",
+                          true},
+        BadMultiplierCase{"LoneSpace", "Multiplier= \nShowHelpMessages=0\n",
+                          "bad value for Multiplier: \" \" (a whole number is expected). "
+                          "skipping this game...",
+                          false},
+        // The setting in force is named: the minigame's own one.
+        BadMultiplierCase{"MinigamesOwn", "Multiplier=2\nPokerMultiplier=ten\n",
+                          "bad value for PokerMultiplier: \"ten\" (a whole number is expected). "
+                          "skipping this game...",
+                          true}),
+    [](const ::testing::TestParamInfo<BadMultiplierCase>& tested) { return tested.param.name; });
+
+struct HalfDecidedCase {
+  const char* name;
+  std::string ini;
+  std::int32_t buyIn;
+  StakesState decided;
+};
+
+void PrintTo(const HalfDecidedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TellingFails : public StakesTest, public ::testing::WithParamInterface<HalfDecidedCase> {};
+
+// The buy-in decides and sets the state first: when telling the player fails (the game's text
+// call throws), the game is still decided, and the next frames neither take the buy-in again
+// nor move money the decision did not allow.
+TEST_P(TellingFails, LeavesNoGameHalfDecided) {
+  const HalfDecidedCase& c = GetParam();
+  Start(c.ini);
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
+  game.throwingNative = testing_support::kComposeTextCall;
+  game.money = 10000 - c.buyIn;
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(LogLines().back(), "Fatal: simulated failure, check the logs for more info.");
+  EXPECT_EQ(State(), c.decided);
+  game.throwingNative = 0;
+  game.money = 10000 - c.buyIn - 100;
+  ASSERT_TRUE(sim.RunFrames(2));
+  EXPECT_EQ(State(), c.decided);
   EXPECT_TRUE(game.moneyHistory.empty());
 }
 
-// A minigame's own multiplier fails like Multiplier when it is no number.
-INSTANTIATE_TEST_SUITE_P(Settings, BadMultiplier,
-                         ::testing::Values("Multiplier=lots\n",
-                                           "Multiplier=2\nPokerMultiplier=abc\n"));
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, TellingFails,
+    ::testing::Values(
+        HalfDecidedCase{"SkipForMoney", "", 5000, StakesState::Skipped},
+        HalfDecidedCase{"SkipForABadMultiplier", "Multiplier=ten\n", 100, StakesState::Skipped},
+        HalfDecidedCase{"RaiseAnnounced", "AnnounceStakes=1\n", 100, StakesState::InProgress}),
+    [](const ::testing::TestParamInfo<HalfDecidedCase>& tested) { return tested.param.name; });
+
+struct HelpFlagCase {
+  const char* name;
+  const char* value;  // of ShowHelpMessages
+  bool help;
+};
+
+class HelpFlag : public StakesTest, public ::testing::WithParamInterface<HelpFlagCase> {};
+
+// The seen case: $20 blackjack buy-in at x10 with $100 in the purse. Whatever ShowHelpMessages
+// holds, the game is skipped on its buy-in pass and ends at $85.00; the flag decides only
+// whether the player is told.
+TEST_P(HelpFlag, NeverDecidesTheGame) {
+  const HelpFlagCase& c = GetParam();
+  Start(std::string("ShowHelpMessages=") + c.value + "\n");
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000, testing_support::Blackjack()));
+  game.money = 8000;
+  EXPECT_EQ(Frame().size(), 2u);
+  EXPECT_EQ(State(), StakesState::Skipped);
+  game.money = 8500;
+  ASSERT_TRUE(sim.RunFrames(2));
+  game.runningMinigame = 0;
+  game.moneyNotificationShowing = true;
+  ASSERT_TRUE(sim.RunFrames(3));
+  EXPECT_EQ(State(), StakesState::Idle);
+  EXPECT_EQ(game.money, 8500);
+  EXPECT_TRUE(game.moneyHistory.empty());
+  EXPECT_EQ(ScreenHistory(sim::ScreenKind::TimedHelp).size(), c.help ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HelpFlag,
+    ::testing::Values(HelpFlagCase{"One", "1", true}, HelpFlagCase{"True", "true", true},
+                      HelpFlagCase{"Yes", "YES", true},
+                      HelpFlagCase{"BadCountsAsDefault", "maybe", true},
+                      HelpFlagCase{"Zero", "0", false}, HelpFlagCase{"Off", "Off", false},
+                      HelpFlagCase{"No", "no", false}),
+    [](const ::testing::TestParamInfo<HelpFlagCase>& tested) { return tested.param.name; });
 
 struct AffordabilityCase {
   const char* multiplier;

@@ -1,0 +1,37 @@
+// One reader per kind of setting value. Each reads a value's text without throwing or
+// allocating and says how well it read; the settings table (config/setting_table.h) decides
+// what a value that does not read counts as.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quillmore {
+
+enum class Verdict : std::uint8_t {
+  Read,          // the text is a value of its kind
+  ReadWithRest,  // a number followed by more than a decimal part and white space: the number
+                 // counts, and the rest is named once per reading
+  Unreadable,    // no value of its kind
+};
+
+struct Reading {
+  std::int32_t value = 0;
+  Verdict verdict = Verdict::Read;
+};
+
+// Base 10 as the C library reads it: leading white space, a sign, digits; "10.0" and "2.5 "
+// read plainly as 10 and 2, "0x10" as 0 with a rest. The empty text is -1. No digit, or a
+// number outside 32 bits, is unreadable.
+Reading ReadWholeNumber(std::string_view text);
+
+// A whole number as above, on unless it is 0 or -1 (the empty text is -1, so off); otherwise
+// true, yes or on (1) and false, no or off (0), in any letter case, white space around them
+// allowed.
+Reading ReadFlag(std::string_view text);
+
+inline bool IsOn(std::int32_t flag) {
+  return flag != 0 && flag != -1;
+}
+
+}  // namespace quillmore

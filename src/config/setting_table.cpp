@@ -1,0 +1,75 @@
+#include "config/setting_table.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "config/settings.h"
+
+namespace quillmore {
+namespace {
+
+struct KindRule {
+  Reading (*read)(std::string_view text);
+  const char* expected;  // named when a value does not read
+};
+
+// Indexed by SettingKind.
+constexpr KindRule kKindRules[] = {
+    {ReadWholeNumber, "a whole number"},
+    {ReadFlag, "a whole number or true/false"},
+};
+static_assert(std::size(kKindRules) == kSettingKindCount, "one rule per SettingKind");
+
+const KindRule& RuleOf(SettingKind kind) {
+  return kKindRules[static_cast<std::size_t>(kind)];
+}
+
+std::int32_t BadValueCountsAs(const SettingRow& row) {
+  if (row.bad == BadValue::CountsAsDefault && row.defaultText != nullptr) {
+    return RuleOf(row.kind).read(row.defaultText).value;
+  }
+  return 0;
+}
+
+SettingValue ReadRow(const SettingRow& row) {
+  SettingValue value;
+  const std::string* text = FindSettingText(row.name);
+  value.present = text != nullptr;
+  const Reading reading = RuleOf(row.kind).read(text != nullptr ? *text : std::string_view());
+  value.verdict = reading.verdict;
+  value.value = reading.verdict == Verdict::Unreadable ? BadValueCountsAs(row) : reading.value;
+  return value;
+}
+
+}  // namespace
+
+namespace setting_table_detail {
+SettingValue Values[kSettingCount];
+}  // namespace setting_table_detail
+
+bool IsKnownSetting(std::string_view name) {
+  return std::any_of(std::begin(kSettingRows), std::end(kSettingRows),
+                     [name](const SettingRow& row) { return name == row.name; });
+}
+
+void RefreshSettingValues() {
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    setting_table_detail::Values[i] = ReadRow(kSettingRows[i]);
+  }
+}
+
+std::string ValueMistake(Setting setting) {
+  const SettingRow& row = RowOf(setting);
+  const SettingValue& value = ValueOf(setting);
+  if (value.verdict == Verdict::Read) return {};
+  const std::string* text = FindSettingText(row.name);
+  const std::string quoted = "\"" + (text != nullptr ? *text : std::string()) + "\"";
+  if (value.verdict == Verdict::Unreadable) {
+    return std::string("bad value for ") + row.name + ": " + quoted + " (" +
+           RuleOf(row.kind).expected + " is expected)";
+  }
+  return std::string("value for ") + row.name + ": " + quoted + " is read as " +
+         std::to_string(value.value);
+}
+
+}  // namespace quillmore

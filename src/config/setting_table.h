@@ -1,0 +1,124 @@
+// Every setting the plug-in reads, with its reading rule: the kind of value it holds, its
+// default and what a value that does not read counts as. The values are read once per reading
+// of Quillmore.ini, so a pass of the loop only looks them up, and no read of a setting can fail
+// where it is used.
+//
+// To add a setting: an enumerator in Setting and its row in kSettingRows, at the same place.
+// To add a kind: an enumerator in SettingKind, its reader (config/setting_readers.h) and its
+// entry in kKindRules (setting_table.cpp), then rows that use it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/setting_readers.h"
+
+namespace quillmore {
+
+enum class SettingKind : std::uint8_t {
+  WholeNumber,  // ReadWholeNumber
+  Flag,         // ReadFlag
+};
+inline constexpr std::size_t kSettingKindCount = 2;
+
+enum class BadValue : std::uint8_t {
+  CountsAsDefault,  // as if the file did not set it
+  CountsAsOff,      // 0 (a flag that is off)
+  SkipsTheGame,     // the stakes tracker leaves the game it decides alone (IsUnreadable)
+};
+
+enum class Setting : std::uint8_t {
+  DevTools,
+  Enabled,
+  Multiplier,
+  ShowHelpMessages,
+  AnnounceStakes,
+  PokerMultiplier,
+  BlackjackMultiplier,
+  DominoesMultiplier,
+  FiveFingerFilletMultiplier,
+};
+
+struct SettingRow {
+  Setting setting;
+  const char* name;  // in Quillmore.ini
+  SettingKind kind;
+  const char* defaultText;  // in the store before the file is read; nullptr: none
+  BadValue bad;
+};
+
+// Every bad value is also named in the log once per reading (config/settings_report.h).
+inline constexpr SettingRow kSettingRows[] = {
+    {Setting::DevTools, "DevTools", SettingKind::Flag, "0", BadValue::CountsAsOff},
+    {Setting::Enabled, "Enabled", SettingKind::Flag, "1", BadValue::CountsAsOff},
+    {Setting::Multiplier, "Multiplier", SettingKind::WholeNumber, "10.0", BadValue::SkipsTheGame},
+    {Setting::ShowHelpMessages, "ShowHelpMessages", SettingKind::Flag, "1",
+     BadValue::CountsAsDefault},
+    {Setting::AnnounceStakes, "AnnounceStakes", SettingKind::Flag, "0", BadValue::CountsAsDefault},
+    {Setting::PokerMultiplier, "PokerMultiplier", SettingKind::WholeNumber, nullptr,
+     BadValue::SkipsTheGame},
+    {Setting::BlackjackMultiplier, "BlackjackMultiplier", SettingKind::WholeNumber, nullptr,
+     BadValue::SkipsTheGame},
+    {Setting::DominoesMultiplier, "DominoesMultiplier", SettingKind::WholeNumber, nullptr,
+     BadValue::SkipsTheGame},
+    {Setting::FiveFingerFilletMultiplier, "FiveFingerFilletMultiplier", SettingKind::WholeNumber,
+     nullptr, BadValue::SkipsTheGame},
+};
+inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
+
+constexpr bool RowsInEnumOrder() {
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    if (static_cast<std::size_t>(kSettingRows[i].setting) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsInEnumOrder(), "kSettingRows holds one row per Setting, in its order");
+
+inline const SettingRow& RowOf(Setting setting) {
+  return kSettingRows[static_cast<std::size_t>(setting)];
+}
+inline const char* SettingName(Setting setting) {
+  return RowOf(setting).name;
+}
+bool IsKnownSetting(std::string_view name);
+
+struct SettingValue {
+  bool present = false;  // the name is in the store, from the defaults or the file
+  Verdict verdict = Verdict::Read;
+  // What the setting counts as: its reading, or for an unreadable value what its row says
+  // (0 when the game is skipped).
+  std::int32_t value = 0;
+};
+
+// Reads every known setting from the store by its row; LoadSettingsFile calls it after each
+// reading of the file.
+void RefreshSettingValues();
+
+namespace setting_table_detail {
+// Written by RefreshSettingValues alone. Visible here only so that the settings the loop reads
+// in every pass cost a load rather than a call.
+extern SettingValue Values[kSettingCount];
+}  // namespace setting_table_detail
+
+inline const SettingValue& ValueOf(Setting setting) {
+  return setting_table_detail::Values[static_cast<std::size_t>(setting)];
+}
+inline std::int32_t SettingInt(Setting setting) {
+  return ValueOf(setting).value;
+}
+inline bool SettingFlag(Setting setting) {
+  return IsOn(ValueOf(setting).value);
+}
+inline bool IsUnreadable(Setting setting) {
+  return ValueOf(setting).verdict == Verdict::Unreadable;
+}
+
+// The log's words for a value that did not read plainly, e.g.
+//   bad value for Multiplier: "ten" (a whole number is expected)
+//   value for Multiplier: "0x10" is read as 0
+// and the empty text for one that did.
+std::string ValueMistake(Setting setting);
+
+}  // namespace quillmore

@@ -1,0 +1,27 @@
+// The encodings Windows editors save a text file in: UTF-8 with or without a byte-order mark,
+// and UTF-16 (Notepad's "Unicode", PowerShell's '>') in either byte order, always with a mark.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillmore {
+
+enum class TextEncoding : std::uint8_t {
+  Utf8,               // no mark: taken as UTF-8 (plain ASCII included)
+  Utf8WithMark,       // EF BB BF
+  Utf16LittleEndian,  // FF FE
+  Utf16BigEndian,     // FE FF
+};
+
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+inline constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+// Turns a file's bytes into its text in UTF-8, without the mark, in place, and says which
+// encoding the bytes were in, so that a writer can save the file back the same way. A UTF-16
+// unit that is no character (a lone surrogate, an odd last byte) becomes U+FFFD.
+TextEncoding DecodeText(std::string& bytes);
+
+}  // namespace quillmore
