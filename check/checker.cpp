@@ -72,8 +72,7 @@ std::string Checker::AfterFrame(const PassStart& pass, const sim::Simulator& sim
                                 const std::optional<PluginState>& plugin, bool logReadable) {
   const sim::Game& game = simulator.game();
   frame_ = game.frame;
-  if (lastTimer_) clockMs_ += quillmore::GameTimeBetween(*lastTimer_, game.gameTimer);
-  lastTimer_ = game.gameTimer;
+  timer_ = game.gameTimer;
   const bool started = simulator.ScriptStarts() != pass.scriptStarts;
   const bool running = simulator.ScriptRunning();
   if (started) {
@@ -342,11 +341,16 @@ std::string Checker::Settled(const PassStart& pass) {
     return {};
   }
   // The wait runs from the pass after the end, which took the result.
-  if (frame_ == end_->frame + 1) end_->waitFromMs = clockMs_;
+  // The wait is measured as the game timer tells it, wrapping as the plug-in's measure does: a
+  // timer that jumped by more than 2^31 ms between two frames (no game does that) tells less.
+  if (frame_ == end_->frame + 1) end_->waitFrom = timer_;
+  const std::int32_t waited =
+      end_->waitFrom
+          ? static_cast<std::int32_t>(quillmore::GameTimeBetween(*end_->waitFrom, timer_))
+          : 0;
   if (!end_->dueFrame) {
     const bool shown = pass.notificationShowing && frame_ >= end_->frame + 2;
-    const bool timedOut =
-        end_->waitFromMs && clockMs_ - *end_->waitFromMs > limits_.notificationTimeoutMs;
+    const bool timedOut = waited > limits_.notificationTimeoutMs;
     if (shown || timedOut) end_->dueFrame = frame_;
   }
   if (end_->dueFrame && frame_ >= *end_->dueFrame + limits_.settleFrames) {
@@ -354,8 +358,7 @@ std::string Checker::Settled(const PassStart& pass) {
                   std::string("still ") + StateName(now_) + " " +
                       std::to_string(frame_ - end_->frame) +
                       " frames after the minigame ended (frame " + std::to_string(end_->frame) +
-                      ") and " + std::to_string(clockMs_ - end_->waitFromMs.value_or(clockMs_)) +
-                      " ms after its result");
+                      ") and " + std::to_string(waited) + " ms after its result");
   }
   return {};
 }

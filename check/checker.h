@@ -91,7 +91,7 @@ class Checker {
   };
   struct End {
     std::uint64_t frame = 0;
-    std::optional<std::int64_t> waitFromMs;
+    std::optional<std::int32_t> waitFrom;  // the game timer when the wait began
     std::optional<std::uint64_t> dueFrame;
   };
 
@@ -112,8 +112,7 @@ class Checker {
   StateInference inference_;
   Tally tally_;
   std::uint64_t frame_ = 0;
-  std::int64_t clockMs_ = 0;  // game time since the checker began, never wrapping
-  std::optional<std::int32_t> lastTimer_;
+  std::int32_t timer_ = 0;  // the game timer the frame's pass read
   std::size_t faultsSeen_ = 0;
   bool stateKnown_ = true;  // false after passes whose log could not be read, without the tracker
   quillmore::StakesState before_ = quillmore::StakesState::Idle;

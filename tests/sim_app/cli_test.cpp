@@ -111,7 +111,10 @@ money = 800
             "tracker went from Idle to Idle)\n");
   const Outcome unchecked = cli_run::Play(kPaid, {"--no-check"}, Registering(PayingScript));
   EXPECT_EQ(unchecked.status, 0) << unchecked.err;
-  EXPECT_EQ(unchecked.out, checked.out + "the expectation is met\n");  // the same timeline
+  // The same timeline after its first line, which names each run's own scenario file.
+  const auto timeline = [](const std::string& out) { return out.substr(out.find('\n')); };
+  EXPECT_EQ(timeline(unchecked.out),
+            timeline(checked.out) + "the expectation is met\n");  // the same timeline
 }
 
 // These leave a script behind that can never be stopped or a process that is going down, so
