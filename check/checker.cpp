@@ -80,25 +80,26 @@ std::string Checker::AfterFrame(const PassStart& pass, const sim::Simulator& sim
     now_ = StakesState::Idle;
     followed_.reset();
     end_.reset();
-    stateKnown_ = true;
+    logBlind_ = false;
   }
   before_ = now_;
+  // The inference stays the log's alone, so that the timeline reads the same natively and
+  // under Wine; the tracker's word, where at hand, takes over while the log says nothing.
   inference_.Step(game.frameScreen, log, pass.minigameRunning);
+  const bool withTracker = plugin && running;
   if (!logReadable) {
-    if (plugin && running) {
-      inference_.Reset(plugin->state);
-    } else {
-      stateKnown_ = false;
-    }
-  } else if (!stateKnown_ && !pass.minigameRunning && inference_.state() == StakesState::Idle) {
-    stateKnown_ = true;  // nothing can be under way that the log did not show
+    logBlind_ = true;
+  } else if (logBlind_ && !pass.minigameRunning && inference_.state() == StakesState::Idle &&
+             (!withTracker || plugin->state == StakesState::Idle)) {
+    logBlind_ = false;  // nothing can be under way that the log did not show
   }
-  now_ = !running ? StakesState::Idle : plugin && stateKnown_ ? plugin->state : inference_.state();
+  stateKnown_ = withTracker || !logBlind_;
+  now_ = !running ? StakesState::Idle : withTracker ? plugin->state : inference_.state();
 
   std::string broken = Faults(game);
   if (broken.empty()) broken = Work(game, log, plugin);
   if (broken.empty() && running && stateKnown_) {
-    if (logReadable) broken = Agreement(plugin);
+    if (!logBlind_) broken = Agreement(plugin);
     if (broken.empty()) broken = Steps(pass, plugin, log);
   }
   if (broken.empty()) broken = Moves(pass, game);

@@ -114,7 +114,10 @@ class Checker {
   std::uint64_t frame_ = 0;
   std::int32_t timer_ = 0;  // the game timer the frame's pass read
   std::size_t faultsSeen_ = 0;
-  bool stateKnown_ = true;  // false after passes whose log could not be read, without the tracker
+  // Since a pass whose log could not be read, until nothing can be under way that the log did
+  // not show: the inference may lag behind the tracker.
+  bool logBlind_ = false;
+  bool stateKnown_ = true;  // the tracker's word, or an inference that is not blind
   quillmore::StakesState before_ = quillmore::StakesState::Idle;
   quillmore::StakesState now_ = quillmore::StakesState::Idle;
   PassStart previous_;

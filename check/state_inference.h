@@ -19,7 +19,7 @@ class StateInference {
   quillmore::StakesState Step(const std::vector<sim::ScreenItem>& screen,
                               const std::vector<std::string>& logLines, bool minigameRunning);
   quillmore::StakesState state() const { return state_; }
-  // Told from elsewhere: a new start, or the tracker's own word while the log is unreadable.
+  // A new start of the plug-in makes a new tracker.
   void Reset(quillmore::StakesState state) { state_ = state; }
 
  private:
