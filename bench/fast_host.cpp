@@ -1,6 +1,7 @@
 #include "fast_host.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "host/host.h"
@@ -134,5 +135,14 @@ std::uint64_t* nativeCall() {
 
 DWORD GetTickCount() {
   return TheGame.tickCount;
+}
+
+// A pass never saves; a key press of the benchmark's own may.
+BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD) {
+  return std::rename(existingFileName, newFileName) == 0;
+}
+
+DWORD GetLastError() {
+  return 5;
 }
 }

@@ -16,7 +16,9 @@ namespace {
 using quillmore::StakesState;
 
 void WriteIni(bool devTools) {
-  std::ofstream("Quillmore.ini", std::ios::trunc) << (devTools ? "DevTools=1\n" : "DevTools=0\n");
+  std::ofstream("Quillmore.ini", std::ios::trunc)
+      << (devTools ? "DevTools=1\n" : "DevTools=0\n")
+      << "StakesUpKey=Ctrl+PageUp\nStakesDownKey=Ctrl+PageDown\nTallyKey=Alt+End\n";
 }
 
 void PressF2() {
@@ -72,6 +74,15 @@ bool EnterState(StakesState state, bool devTools) {
     Passes(200);
   }
   return TrackerState() == state;
+}
+
+void ReleaseUnboundKey() {
+  constexpr std::uint32_t kShift = 16;
+  constexpr std::uint32_t kPageUp = 0x21;
+  quillmore::RecordKeyEvent(kShift, 1, 0, 0, 0, 0, 0);
+  quillmore::RecordKeyEvent(kPageUp, 1, 0, 0, 0, 0, 0);
+  quillmore::RecordKeyEvent(kPageUp, 1, 0, 0, 0, 1, 1);
+  quillmore::RecordKeyEvent(kShift, 1, 0, 0, 0, 1, 1);
 }
 
 StakesState TrackerState() {

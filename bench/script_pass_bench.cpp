@@ -19,14 +19,17 @@ using quillmore::StakesState;
 
 std::vector<std::string> QuietFailures;
 
-void ScriptPass(benchmark::State& run, StakesState state, bool devTools) {
+void ScriptPass(benchmark::State& run, StakesState state, bool devTools, bool keyReleased) {
   if (!bench::EnterState(state, devTools)) {
     run.SkipWithError("the tracker did not reach the state");
     return;
   }
   const std::uint64_t allocationsBefore = bench::AllocationCount();
   const std::uint64_t filesBefore = bench::FileOpenCount();
-  for (auto _ : run) quillmore::RunScriptPass();
+  for (auto _ : run) {
+    if (keyReleased) bench::ReleaseUnboundKey();
+    quillmore::RunScriptPass();
+  }
   const auto allocations = static_cast<double>(bench::AllocationCount() - allocationsBefore);
   const auto files = static_cast<double>(bench::FileOpenCount() - filesBefore);
   if (bench::TrackerState() != state) run.SkipWithError("the passes left the state");
@@ -36,7 +39,8 @@ void ScriptPass(benchmark::State& run, StakesState state, bool devTools) {
   // tools off as players run the plug-in, or on.
   if (allocations > 0 || files > 0) {
     QuietFailures.push_back(std::string(check::StateName(state)) +
-                            (devTools ? " with the tools on: " : " with the tools off: ") +
+                            (devTools ? " with the tools on" : " with the tools off") +
+                            (keyReleased ? " and a key released: " : ": ") +
                             std::to_string(allocations) + " allocations, " + std::to_string(files) +
                             " files opened");
   }
@@ -59,13 +63,16 @@ int main(int argc, char** argv) {
     std::fputs("the allocation or file counters see nothing; the figures would be wrong\n", stderr);
     return 1;
   }
-  for (bool devTools : {false, true}) {
-    for (StakesState state :
-         {StakesState::Idle, StakesState::AwaitingBuyIn, StakesState::InProgress,
-          StakesState::Skipped, StakesState::AwaitingNotification}) {
-      const std::string name = std::string("ScriptPass/") + check::StateName(state) +
-                               (devTools ? "/DevToolsOn" : "/DevToolsOff");
-      benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools);
+  for (bool keyReleased : {false, true}) {
+    for (bool devTools : {false, true}) {
+      for (StakesState state :
+           {StakesState::Idle, StakesState::AwaitingBuyIn, StakesState::InProgress,
+            StakesState::Skipped, StakesState::AwaitingNotification}) {
+        const std::string name = std::string("ScriptPass/") + check::StateName(state) +
+                                 (devTools ? "/DevToolsOn" : "/DevToolsOff") +
+                                 (keyReleased ? "/KeyReleased" : "");
+        benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools, keyReleased);
+      }
     }
   }
   benchmark::Initialize(&argc, argv);

@@ -1,14 +1,18 @@
 // Any bytes as Quillmore.ini: loading them must not crash, leak or misbehave, the store must
 // hold exactly what the file's rules say, and every known setting must count as its row's rule
-// says, worked out here independently: a number, a flag's word, or for a value that does not
-// read its default, off or a skipped game.
+// says, worked out here independently: a number, a flag's word, a key name, or for a value that
+// does not read its default, off or a skipped game.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/log.h"
 #include "config/setting_table.h"
@@ -33,7 +37,50 @@ struct Expected {
   std::int64_t value = 0;
 };
 
+// A key name worked out apart from the plug-in's own table: the Windows key code in the low
+// byte and the modifiers (Ctrl 1, Shift 2, Alt 4) in the next; None is 0.
+std::optional<std::int64_t> ExpectedKeyName(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::int64_t modifiers = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, bit] : {std::pair{"ctrl+", 1}, {"shift+", 2}, {"alt+", 4}}) {
+      if (text.rfind(prefix, 0) != 0) continue;
+      if ((modifiers & bit) != 0) return std::nullopt;
+      modifiers |= bit;
+      text.erase(0, std::string_view(prefix).size());
+      more = true;
+    }
+  }
+  if (text == "none") return modifiers == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
+  static const std::map<std::string, std::int64_t> kNamed = {
+      {"add", 0x6B},     {"subtract", 0x6D}, {"multiply", 0x6A}, {"divide", 0x6F},
+      {"decimal", 0x6E}, {"pageup", 0x21},   {"pagedown", 0x22}, {"home", 0x24},
+      {"end", 0x23},     {"insert", 0x2D},   {"delete", 0x2E},   {"up", 0x26},
+      {"down", 0x28},    {"left", 0x25},     {"right", 0x27},    {"space", 0x20},
+      {"enter", 0x0D},   {"tab", 0x09},      {"backspace", 0x08}};
+  std::int64_t code = 0;
+  if (text.size() == 1 && std::isalnum(static_cast<unsigned char>(text[0])) != 0) {
+    code = std::toupper(static_cast<unsigned char>(text[0]));
+  } else if (const auto named = kNamed.find(text); named != kNamed.end()) {
+    code = named->second;
+  } else if (text.size() == 7 && text.rfind("numpad", 0) == 0 && std::isdigit(text[6]) != 0) {
+    code = 0x60 + (text[6] - '0');
+  } else if (text.size() >= 2 && text.size() <= 3 && text[0] == 'f' && text[1] != '0' &&
+             std::all_of(text.begin() + 1, text.end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
+    const int number = std::stoi(text.substr(1));
+    if (number >= 1 && number <= 24) code = 0x6F + number;
+  }
+  if (code == 0) return std::nullopt;
+  return code | modifiers << 8;
+}
+
 Expected ExpectedReading(const std::string& text, quillmore::SettingKind kind) {
+  if (kind == quillmore::SettingKind::KeyName) {
+    const std::optional<std::int64_t> key = ExpectedKeyName(text);
+    return {key.has_value(), false, key.value_or(0)};
+  }
   if (text.empty()) return {true, false, -1};
   Expected expected;
   const Reading reading = ExpectedNumber(text, expected.value, &expected.rest);

@@ -2,11 +2,11 @@
 # Instructions per idle script pass that the plug-in itself executes, counted by callgrind:
 # the inclusive cost of RunScriptPass minus what the fast host's functions cost inside it,
 # divided by the number of passes. Fails when that is not below the limit.
-#   scripts/callgrind-idle-pass.sh [passes] [limit]     (defaults 100000 and 200)
+#   scripts/callgrind-idle-pass.sh [passes] [limit]     (defaults 100000 and 150)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 passes=${1:-100000}
-limit=${2:-200}
+limit=${2:-150}
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j2 --target quillmore_idle_passes >/dev/null

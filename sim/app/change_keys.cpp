@@ -1,6 +1,8 @@
 // The keys of [start] and [[at]]: what the scenario changes in the game just before a frame.
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 #include "app/scenario_keys.h"
 #include "app/scenario_values.h"
@@ -26,26 +28,70 @@ Minigame MinigameNamed(const toml::node& node) {
                                         "five finger fillet or none");
 }
 
-// Windows virtual-key codes: F1 to F12, letters and digits are all a scenario needs.
-std::uint32_t KeyCode(const toml::node& node) {
-  const std::string name = Upper(Text(node, "a key name in quotes"));
+// Windows virtual-key codes, written out here rather than taken from the plug-in, so that a
+// wrong code in the plug-in cannot agree with itself.
+const std::pair<const char*, std::uint32_t> kNamedKeys[] = {
+    {"ADD", 0x6B},     {"SUBTRACT", 0x6D}, {"MULTIPLY", 0x6A},  {"DIVIDE", 0x6F},
+    {"DECIMAL", 0x6E}, {"PAGEUP", 0x21},   {"PAGEDOWN", 0x22},  {"HOME", 0x24},
+    {"END", 0x23},     {"INSERT", 0x2D},   {"DELETE", 0x2E},    {"UP", 0x26},
+    {"DOWN", 0x28},    {"LEFT", 0x25},     {"RIGHT", 0x27},     {"SPACE", 0x20},
+    {"ENTER", 0x0D},   {"TAB", 0x09},      {"BACKSPACE", 0x08}, {"CTRL", 17},
+    {"SHIFT", 16},     {"ALT", 18},
+};
+
+constexpr const char* kKeyNames =
+    "F1 to F24, a letter, a digit, Numpad0 to Numpad9, Add, Subtract, Multiply, Divide, Decimal, "
+    "PageUp, PageDown, Home, End, Insert, Delete, Up, Down, Left, Right, Space, Enter, Tab, "
+    "Backspace, Ctrl, Shift or Alt, with Ctrl+, Shift+ or Alt+ in front";
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::uint32_t> NamedCode(const std::string& name) {
   if (name.size() == 1 &&
       ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
     return static_cast<std::uint32_t>(name[0]);
   }
-  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' &&
-      std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    const int number = std::stoi(name.substr(1));
-    if (number >= 1 && number <= 12) return static_cast<std::uint32_t>(111 + number);
+  for (const auto& [named, code] : kNamedKeys) {
+    if (name == named) return code;
   }
-  throw ScenarioError(LineOf(node),
-                      "unknown key '" + name + "'; expected F1 to F12, a letter or a digit");
+  if (name.size() == 7 && name.starts_with("NUMPAD") && AllDigits(name.substr(6))) {
+    return 0x60 + static_cast<std::uint32_t>(name[6] - '0');
+  }
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && AllDigits(name.substr(1))) {
+    const int number = std::stoi(name.substr(1));
+    if (number >= 1 && number <= 24) return static_cast<std::uint32_t>(111 + number);
+  }
+  return std::nullopt;
+}
+
+// "Ctrl+Shift+PageUp": the modifiers are held around the key's own events.
+KeyAction ReadKey(const toml::node& node, KeyMotion motion) {
+  const std::string written = Text(node, "a key name in quotes");
+  KeyAction key{motion, 0, Upper(written), {}};
+  std::string rest = key.name;
+  for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size();
+       plus = rest.find('+')) {
+    const std::string modifier = rest.substr(0, plus);
+    const std::optional<std::uint32_t> code = NamedCode(modifier);
+    if (modifier != "CTRL" && modifier != "SHIFT" && modifier != "ALT") break;
+    key.modifiers.push_back(*code);
+    rest = rest.substr(plus + 1);
+  }
+  const std::optional<std::uint32_t> code = NamedCode(rest);
+  if (!code) {
+    throw ScenarioError(LineOf(node), "unknown key '" + written + "'; expected " + kKeyNames);
+  }
+  key.code = *code;
+  return key;
 }
 
 void AddKeys(const toml::node& node, KeyMotion motion, const std::string& what,
              std::vector<KeyAction>& keys) {
   for (const toml::node& item : Array(node, "a list of key names, " + what)) {
-    keys.push_back({motion, KeyCode(item), Upper(Text(item, "a key name"))});
+    keys.push_back(ReadKey(item, motion));
   }
 }
 
@@ -170,6 +216,10 @@ const ChangeKey kChangeKeys[] = {
     {"log_locked", false,
      [](const toml::node& value, StateChange& change, const int&) {
        change.logLocked = Flag(value, "true (Quillmore.log cannot be written) or false");
+     }},
+    {"ini_held", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.iniHeld = Flag(value, "true (Quillmore.ini is held open) or false");
      }},
     {"ini", true,
      [](const toml::node& value, StateChange& change, const int&) {

@@ -104,6 +104,11 @@ const ExpectKey kExpectKeys[] = {
        expect.tracker = TrackerState(value);
        expect.trackerLine = LineOf(value);
      }},
+    {"ini",
+     [](const toml::node& value, Expectations& expect) {
+       expect.ini = Text(value, "the text of Quillmore.ini at the end in quotes");
+       expect.iniLine = LineOf(value);
+     }},
 };
 
 }  // namespace

@@ -138,6 +138,11 @@ CheckResult CheckExpectations(const Expectations& expect, const RunRecord& run) 
     checker.Check(run.tracker == *expect.tracker, "the tracker ends in " + run.tracker + ", not " +
                                                       *expect.tracker + At(expect.trackerLine));
   }
+  if (expect.ini) {
+    checker.Check(run.ini == expect.ini,
+                  "Quillmore.ini ends as " + (run.ini ? JsonString(*run.ini) : "missing") +
+                      ", not " + JsonString(*expect.ini) + At(expect.iniLine));
+  }
   return checker.result();
 }
 

@@ -20,14 +20,41 @@ std::string PropsetText(const PropsetInstance& instance) {
   return text.str();
 }
 
+// The lines as a reader sees them: without a byte-order mark, UTF-16 as plain text, no CR.
+std::vector<std::string> IniLines(const std::string& bytes) {
+  std::string text;
+  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  for (std::size_t i = bytes.starts_with("\xEF\xBB\xBF") ? 3
+                       : utf16                           ? 2
+                                                         : 0;
+       i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && !(utf16 && bytes[i] == '\0')) text += bytes[i];
+  }
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// "Quillmore.ini saved: Multiplier=20", the first line that is new.
+std::string SaveText(const std::optional<std::string>& before, const std::string& after) {
+  const std::vector<std::string> old = before ? IniLines(*before) : std::vector<std::string>{};
+  const std::vector<std::string> now = IniLines(after);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (i >= old.size() || now[i] != old[i]) return "Quillmore.ini saved: " + now[i];
+  }
+  return "Quillmore.ini saved: " + std::to_string(after.size()) + " bytes";
+}
+
 }  // namespace
 
 FrameObserver::FrameObserver(const Simulator& simulator, const std::filesystem::path& log,
                              RunRecord& run)
     : simulator_(simulator), game_(simulator.game()), run_(run), log_(log) {}
 
-void FrameObserver::Begin(std::vector<TimelineEntry> changes) {
+void FrameObserver::Begin(std::vector<TimelineEntry> changes, std::optional<std::string> ini) {
   entries_ = std::move(changes);
+  iniBefore_ = std::move(ini);
   minigameRunning_ = game_.runningMinigame != 0;
   returned_ = simulator_.ScriptReturned();
   firstFault_ = faultsSeen_ = game_.faults.size();
@@ -53,8 +80,9 @@ void FrameObserver::AfterCall() {
   if (SomethingShown()) CatchUp();
 }
 
-std::vector<TimelineEntry> FrameObserver::End() {
+std::vector<TimelineEntry> FrameObserver::End(const std::optional<std::string>& ini) {
   CatchUp();
+  if (ini && ini != iniBefore_) entries_.push_back({"ini", SaveText(iniBefore_, *ini)});
   if (!returned_ && simulator_.ScriptReturned()) {
     entries_.push_back({"plug-in", "its script function returned; it does nothing more"});
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,16 @@ class FrameObserver {
  public:
   FrameObserver(const Simulator& simulator, const std::filesystem::path& log, RunRecord& run);
 
-  // Just before the frame runs, with what the scenario did to the game.
-  void Begin(std::vector<TimelineEntry> changes);
+  // Just before the frame runs, with what the scenario did to the game and Quillmore.ini's text
+  // then.
+  void Begin(std::vector<TimelineEntry> changes, std::optional<std::string> ini);
+  // The session reloads before the next frame: the plug-in's new start empties its log.
+  void SessionRestarts() { log_.Restart(); }
   // After each native call of the plug-in (the simulator's call sink). The log lines written so
   // far come before what the call showed.
   void AfterCall();
-  // Just after the frame ran: all it showed.
-  std::vector<TimelineEntry> End();
+  // Just after the frame ran: all it showed, and the plug-in's save of Quillmore.ini.
+  std::vector<TimelineEntry> End(const std::optional<std::string>& ini);
 
   // Of the frame that ended last.
   const std::vector<std::string>& helpTexts() const { return helpTexts_; }
@@ -58,6 +62,7 @@ class FrameObserver {
   std::size_t helpAt_ = 0;  // where the frame's help texts go among its entries
   std::vector<std::string> helpTexts_;
   std::vector<std::string> logLines_;
+  std::optional<std::string> iniBefore_;
 
   // What has been looked at.
   bool notificationShowing_ = false;

@@ -27,9 +27,18 @@ void ApplyChange(const StateChange& change, Simulator& simulator) {
   if (change.position) game.position = *change.position;
   if (change.heading) game.heading = *change.heading;
   if (change.propsetLoadFrames) game.propsetLoadFrames = *change.propsetLoadFrames;
+  if (change.iniHeld) game.settingsFileHeld = *change.iniHeld;
   for (const KeyAction& key : change.keys) {
-    if (key.motion != KeyMotion::Up) simulator.SendKey(key.code, false);
-    if (key.motion != KeyMotion::Down) simulator.SendKey(key.code, true);
+    if (key.motion != KeyMotion::Up) {
+      for (const std::uint32_t modifier : key.modifiers) simulator.SendKey(modifier, false);
+      simulator.SendKey(key.code, false);
+    }
+    if (key.motion != KeyMotion::Down) {
+      simulator.SendKey(key.code, true);
+      for (auto modifier = key.modifiers.rbegin(); modifier != key.modifiers.rend(); ++modifier) {
+        simulator.SendKey(*modifier, true);
+      }
+    }
   }
 }
 

@@ -60,6 +60,11 @@ class Playback {
       return Fail(kExitUsage, *failure);
     }
     if (const auto failure = PrepareLog(options_.folder)) return Fail(kExitUsage, *failure);
+    if (scenario_.start.iniHeld) {
+      if (const auto failure = settings_.Hold(*scenario_.start.iniHeld)) {
+        return Fail(kExitUsage, *failure);
+      }
+    }
     if (scenario_.start.logLocked) {
       logLocked_ = *scenario_.start.logLocked;
       if (const auto failure = LockLog(options_.folder, *scenario_.start.logLocked)) {
@@ -96,11 +101,11 @@ class Playback {
     SetCurrentFrame(static_cast<std::uint64_t>(frame));
     std::vector<TimelineEntry> changes;
     if (const std::optional<int> failed = ApplyChanges(frame, next, changes)) return failed;
-    observer_.Begin(std::move(changes));
+    observer_.Begin(std::move(changes), settings_.Text());
     const check::PassStart pass = check::PassStart::Of(simulator_);
     if (!simulator_.RunFrame()) EndStalled(frame);
     memory_.AfterFrame(frame);
-    const std::vector<TimelineEntry> entries = observer_.End();
+    const std::vector<TimelineEntry> entries = observer_.End(settings_.Text());
 
     const Game& game = simulator_.game();
     const std::string before = check::StateName(checker_.inferredState());
@@ -137,6 +142,12 @@ class Playback {
           return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
         }
       }
+      if (next->iniHeld) {
+        if (const auto failure = settings_.Hold(*next->iniHeld)) {
+          return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+        }
+      }
+      if (next->reloadSession) observer_.SessionRestarts();
       ApplyChange(*next, simulator_);
     }
     return std::nullopt;
@@ -162,6 +173,8 @@ class Playback {
     timeline_.End(game.frame, game.money, tracker);
     run_.money = game.money;
     run_.tracker = tracker;
+    settings_.Hold(false);
+    run_.ini = settings_.Text();
     CheckResult checked = CheckExpectations(scenario_.expect, run_);
     if (checkFailure_) checked.failures.insert(checked.failures.begin(), *checkFailure_);
     if (!checked.failures.empty()) {

@@ -24,8 +24,9 @@ enum class KeyMotion { Press, Down, Up };
 
 struct KeyAction {
   KeyMotion motion = KeyMotion::Press;
-  std::uint32_t code = 0;  // Windows virtual-key code
-  std::string name;        // as the scenario wrote it, upper case
+  std::uint32_t code = 0;                // Windows virtual-key code
+  std::string name;                      // as the scenario wrote it, upper case
+  std::vector<std::uint32_t> modifiers;  // Ctrl, Shift, Alt codes held around the key
 };
 
 struct QueuedEvent {
@@ -61,6 +62,9 @@ struct StateChange {
   // Another program holds Quillmore.log so that the plug-in cannot write it (true), or lets it
   // go again (false).
   std::optional<bool> logLocked;
+  // Another program holds Quillmore.ini open without sharing it, so that it cannot be replaced
+  // (true), or lets it go (false).
+  std::optional<bool> iniHeld;
 };
 
 struct ExpectedNotification {
@@ -86,6 +90,8 @@ struct Expectations {
   int notificationsLine = 0;
   std::optional<std::string> tracker;  // inferred state at the end
   int trackerLine = 0;
+  std::optional<std::string> ini;  // the text of Quillmore.ini at the end
+  int iniLine = 0;
 };
 
 struct Scenario {

@@ -4,6 +4,12 @@
 #include <cstring>
 #include <fstream>
 
+#include <iterator>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "app/run_folder.h"
 #include "core/edit_time.h"
 
@@ -38,6 +44,41 @@ std::optional<std::string> SettingsFile::Remove() {
   fs::remove(file_, error);
   if (error) return FolderError("remove", file_, error.message());
   return std::nullopt;
+}
+
+std::optional<std::string> SettingsFile::Hold(bool held) {
+#ifdef _WIN32
+  if (held && held_ == nullptr) {
+    const HANDLE file = CreateFileW(file_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      return FolderError("hold", file_, "error " + std::to_string(GetLastError()));
+    }
+    held_ = file;
+  } else if (!held && held_ != nullptr) {
+    CloseHandle(static_cast<HANDLE>(held_));
+    held_ = nullptr;
+  }
+#else
+  (void)held;
+#endif
+  return std::nullopt;
+}
+
+SettingsFile::~SettingsFile() {
+  Hold(false);
+}
+
+std::optional<std::string> SettingsFile::Text() const {
+  std::error_code error;
+  if (!fs::is_regular_file(file_, error)) return std::nullopt;
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return std::nullopt;
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<std::string> SettingsFile::Change(const std::optional<std::string>& text,

@@ -18,9 +18,20 @@ class SettingsFile {
   // Writes the text if there is one, otherwise removes the file if asked to.
   std::optional<std::string> Change(const std::optional<std::string>& text, bool remove);
 
+  // As a program that has the file open and lets others only read it (a spreadsheet that
+  // locked it, say): nobody may replace it. Under Windows the file is really held; natively the
+  // simulated game refuses the replace (Game::settingsFileHeld).
+  std::optional<std::string> Hold(bool held);
+  ~SettingsFile();
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
+
   const std::filesystem::path& path() const { return file_; }
+  // The file's bytes; nothing when there is no file or it cannot be read.
+  std::optional<std::string> Text() const;
 
  private:
+  void* held_ = nullptr;  // the Windows handle while the file is held
   std::filesystem::path file_;
   // The last-write time this run last gave the file, which outlives a removal.
   std::optional<std::filesystem::file_time_type> lastWritten_;

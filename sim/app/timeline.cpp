@@ -56,6 +56,10 @@ void DescribeSession(const StateChange& change, Entries& entries) {
     entries.push_back({"game", *change.logLocked ? "Quillmore.log held by another program"
                                                  : "Quillmore.log let go by the other program"});
   }
+  if (change.iniHeld) {
+    entries.push_back({"game", *change.iniHeld ? "Quillmore.ini held open by another program"
+                                               : "Quillmore.ini let go by the other program"});
+  }
   if (change.frameMs) {
     entries.push_back({"game", std::to_string(*change.frameMs) + " ms per frame"});
   }

@@ -13,6 +13,9 @@
 
 namespace sim {
 
+// What Windows answers when a file held open by another program is to be replaced.
+inline constexpr std::uint32_t kHeldFileError = 5;
+
 // The game's name hash: Jenkins one-at-a-time over the lower-cased text.
 std::uint32_t NameHash(std::string_view text);
 
@@ -126,6 +129,10 @@ struct Game {
   bool keepHistory = true;
   std::vector<ScreenItem> screenHistory;
   std::vector<MoneyChange> moneyHistory;
+
+  // Another program holds Quillmore.ini open without sharing it: replacing it fails with
+  // kHeldFileError, as it does on Windows.
+  bool settingsFileHeld = false;
 
   // Faults of the plug-in that the simulator detected: a nested call, an unknown native,
   // a wrong number of arguments, text the game could not read.

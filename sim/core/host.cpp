@@ -1,7 +1,10 @@
 // The host's eight operations, as the plug-in imports them, routed to the active simulator.
 // The stand-in ScriptHookRDR2.dll exports them under the real host's decorated names.
-#include "host/host.h"
+#include <cerrno>
+#include <cstdio>
+
 #include "core/simulator.h"
+#include "host/host.h"
 
 using sim::Simulator;
 
@@ -76,6 +79,27 @@ DWORD GetTickCount() {
   const sim::HostOperation operation;
   const Simulator* s = Simulator::Active();
   return s ? s->game().tickCount : 0;
+}
+
+namespace {
+DWORD LastError = 0;
+}  // namespace
+
+// Quillmore.ini replaced as Windows does it, refused while the scenario has another program
+// hold it open: root may write anything, so no file mode could make the replace fail.
+BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD) {
+  const Simulator* s = Simulator::Active();
+  if (s != nullptr && s->game().settingsFileHeld) {
+    LastError = sim::kHeldFileError;
+    return 0;
+  }
+  if (std::rename(existingFileName, newFileName) == 0) return 1;
+  LastError = errno == ENOSPC ? 112 : 5;
+  return 0;
+}
+
+DWORD GetLastError() {
+  return LastError;
 }
 #endif
 }

@@ -80,8 +80,11 @@ void Simulator::ReloadSession() {
 }
 
 void Simulator::SendKey(std::uint32_t key, bool isUp) {
+  constexpr std::uint32_t kAlt = 18;
+  const bool withAlt = altDown_;
+  if (key == kAlt) altDown_ = !isUp;
   if (keyboardHandler_ == nullptr) return;
-  keyboardHandler_(key, 1, 0, 0, 0, isUp ? 1 : 0, isUp ? 1 : 0);
+  keyboardHandler_(key, 1, 0, 0, withAlt ? 1 : 0, isUp ? 1 : 0, isUp ? 1 : 0);
 }
 
 void Simulator::PressKey(std::uint32_t key) {

@@ -40,6 +40,7 @@ class Simulator {
   void ReloadSession();
 
   // A keyboard event, delivered now through the registered handler from the calling thread.
+  // While Alt (key 18) is down, every event carries the with-Alt flag, as Windows sends it.
   void SendKey(std::uint32_t key, bool isUp);
   // Down, then up: a completed press.
   void PressKey(std::uint32_t key);
@@ -85,6 +86,7 @@ class Simulator {
   bool scriptReturned_ = false;
   bool stalled_ = false;
   bool assembling_ = false;
+  bool altDown_ = false;
   CallRecord current_;
   std::uint64_t resultArea_[8] = {};
   std::function<void(const CallRecord&)> callSink_;

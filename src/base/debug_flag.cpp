@@ -1,19 +1,14 @@
 #include "base/debug_flag.h"
 
 namespace quillmore {
-namespace {
+namespace debug_flag_detail {
 
-// Script context only: no lock, no atomic.
 bool DebugToolsOn = false;
 
-}  // namespace
-
-bool IsDebugToolsOn() {
-  return DebugToolsOn;
-}
+}  // namespace debug_flag_detail
 
 void SetDebugToolsFlag(bool on) {
-  DebugToolsOn = on;
+  debug_flag_detail::DebugToolsOn = on;
 }
 
 }  // namespace quillmore

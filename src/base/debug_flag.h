@@ -5,7 +5,14 @@
 
 namespace quillmore {
 
-bool IsDebugToolsOn();
+namespace debug_flag_detail {
+// Script context only: no lock, no atomic. Here so that the pass's two looks are loads.
+extern bool DebugToolsOn;
+}  // namespace debug_flag_detail
+
+inline bool IsDebugToolsOn() {
+  return debug_flag_detail::DebugToolsOn;
+}
 // The developer tools' switch is the only writer.
 void SetDebugToolsFlag(bool on);
 

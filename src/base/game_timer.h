@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+#include "host/natives.h"
+
 namespace quillmore {
 
 // The game timer in milliseconds; script context only.
-std::int32_t ReadGameTimer();
+inline std::int32_t ReadGameTimer() {
+  return Invoke<std::int32_t>(natives::kGameTimer);
+}
 
 // The game time from one reading of the timer to a later one. The subtraction wraps, so a
 // measure that spans the timer's overflow still gives the right small difference; a timer that

@@ -3,18 +3,10 @@
 #include "host/natives.h"
 
 namespace quillmore {
-namespace {
+namespace player_detail {
 
 std::int32_t Handle = 0;
 
-}  // namespace
-
-std::int32_t PlayerHandle() {
-  return Handle;
-}
-
-void RefreshPlayerHandle() {
-  Handle = Invoke<std::int32_t>(natives::kPlayerCharacter);
-}
+}  // namespace player_detail
 
 }  // namespace quillmore

@@ -1,8 +1,11 @@
 #include "config/setting_readers.h"
 
+#include "config/key_names.h"
+
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 namespace quillmore {
 namespace {
@@ -85,6 +88,12 @@ Reading ReadFlag(std::string_view text) {
     if (EqualsIgnoringCase(word, flag.word)) return {flag.value, Verdict::Read};
   }
   return {0, Verdict::Unreadable};
+}
+
+Reading ReadKeyName(std::string_view text) {
+  const std::optional<KeyBinding> binding = ParseKeyName(text);
+  if (!binding) return {0, Verdict::Unreadable};
+  return {PackKeyBinding(*binding), Verdict::Read};
 }
 
 }  // namespace quillmore

@@ -30,6 +30,10 @@ Reading ReadWholeNumber(std::string_view text);
 // allowed.
 Reading ReadFlag(std::string_view text);
 
+// A key name of config/key_names.h ("PageUp", "Ctrl+K", "None"), packed: the key code in the
+// low byte, the modifiers in the next. None is 0.
+Reading ReadKeyName(std::string_view text);
+
 inline bool IsOn(std::int32_t flag) {
   return flag != 0 && flag != -1;
 }

@@ -11,12 +11,14 @@ namespace {
 struct KindRule {
   Reading (*read)(std::string_view text);
   const char* expected;  // named when a value does not read
+  const char* examples;  // after "... is expected"
 };
 
 // Indexed by SettingKind.
 constexpr KindRule kKindRules[] = {
-    {ReadWholeNumber, "a whole number"},
-    {ReadFlag, "a whole number or true/false"},
+    {ReadWholeNumber, "a whole number", ""},
+    {ReadFlag, "a whole number or true/false", ""},
+    {ReadKeyName, "a key name", ", such as F2, PageUp, Ctrl+K or None"},
 };
 static_assert(std::size(kKindRules) == kSettingKindCount, "one rule per SettingKind");
 
@@ -66,7 +68,7 @@ std::string ValueMistake(Setting setting) {
   const std::string quoted = "\"" + (text != nullptr ? *text : std::string()) + "\"";
   if (value.verdict == Verdict::Unreadable) {
     return std::string("bad value for ") + row.name + ": " + quoted + " (" +
-           RuleOf(row.kind).expected + " is expected)";
+           RuleOf(row.kind).expected + " is expected" + RuleOf(row.kind).examples + ")";
   }
   return std::string("value for ") + row.name + ": " + quoted + " is read as " +
          std::to_string(value.value);

@@ -20,8 +20,9 @@ namespace quillmore {
 enum class SettingKind : std::uint8_t {
   WholeNumber,  // ReadWholeNumber
   Flag,         // ReadFlag
+  KeyName,      // ReadKeyName; the value is a packed KeyBinding (KeyBindingOf)
 };
-inline constexpr std::size_t kSettingKindCount = 2;
+inline constexpr std::size_t kSettingKindCount = 3;
 
 enum class BadValue : std::uint8_t {
   CountsAsDefault,  // as if the file did not set it
@@ -39,6 +40,10 @@ enum class Setting : std::uint8_t {
   BlackjackMultiplier,
   DominoesMultiplier,
   FiveFingerFilletMultiplier,
+  StakesUpKey,
+  StakesDownKey,
+  TallyKey,
+  DevToolsKey,
 };
 
 struct SettingRow {
@@ -65,6 +70,13 @@ inline constexpr SettingRow kSettingRows[] = {
      BadValue::SkipsTheGame},
     {Setting::FiveFingerFilletMultiplier, "FiveFingerFilletMultiplier", SettingKind::WholeNumber,
      nullptr, BadValue::SkipsTheGame},
+    // In this order a clash of two keys is settled (config/key_bindings.h).
+    {Setting::StakesUpKey, "StakesUpKey", SettingKind::KeyName, "PageUp",
+     BadValue::CountsAsDefault},
+    {Setting::StakesDownKey, "StakesDownKey", SettingKind::KeyName, "PageDown",
+     BadValue::CountsAsDefault},
+    {Setting::TallyKey, "TallyKey", SettingKind::KeyName, "End", BadValue::CountsAsDefault},
+    {Setting::DevToolsKey, "DevToolsKey", SettingKind::KeyName, "F2", BadValue::CountsAsDefault},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 

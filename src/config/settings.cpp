@@ -4,6 +4,7 @@
 #include <set>
 
 #include "config/file_stamp.h"
+#include "config/key_bindings.h"
 #include "config/log.h"
 #include "config/setting_table.h"
 #include "config/settings_report.h"
@@ -96,6 +97,7 @@ bool LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
   if (!text) {
     WriteLogLine("Unable to load from data file, please make sure it exists.");
     RefreshSettingValues();
+    RefreshKeyBindings();
     LoadingDefaults = nullptr;
     return false;
   }
@@ -108,6 +110,7 @@ bool LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
   WriteLogLine("settings file loaded");
   LoadingDefaults = nullptr;
   RefreshSettingValues();
+  RefreshKeyBindings();
   ReportSettingsMistakes();
   return true;
 }
@@ -151,6 +154,20 @@ const std::vector<std::string_view>& NamesInFile() {
 
 bool SettingsFileChanged() {
   return StampFile(LoadedFileName.c_str()) != LoadedStamp;
+}
+
+void TakeSettingsFileStamp() {
+  LoadedStamp = StampFile(LoadedFileName.c_str());
+}
+
+void SetSettingText(std::string_view name, std::string text) {
+  const auto found = SettingsStore.find(name);
+  if (found != SettingsStore.end()) {
+    found->second = std::move(text);
+  } else {
+    SettingsStore.emplace(std::string(name), std::move(text));
+  }
+  RefreshSettingValues();
 }
 
 bool HasSetting(std::string_view name) {

@@ -42,6 +42,13 @@ const std::vector<std::string_view>& NamesInFile();
 // or it appeared or disappeared. One metadata query; opens and allocates nothing.
 bool SettingsFileChanged();
 
+// After the plug-in saved the file itself: what is on disk now counts as read, so the save is
+// not taken for a player's edit.
+void TakeSettingsFileStamp();
+
+// The plug-in's own change of one setting: it holds at once, until the file is next read.
+void SetSettingText(std::string_view name, std::string text);
+
 bool HasSetting(std::string_view name);
 // The empty text when the setting is missing.
 std::string GetSettingText(std::string_view name);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/key_bindings.h"
 #include "config/log.h"
 #include "config/setting_table.h"
 #include "config/settings.h"
@@ -38,6 +39,7 @@ void ReportSettingsMistakes() {
     if (!mistake.empty()) Add(batch, std::move(mistake));
   }
   WriteLogLines(batch);
+  ReportKeyBindingMistakes();
 }
 
 }  // namespace quillmore

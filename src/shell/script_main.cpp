@@ -5,6 +5,7 @@
 
 #include "base/keys.h"
 #include "base/player.h"
+#include "config/key_bindings.h"
 #include "config/log.h"
 #include "config/setting_table.h"
 #include "devtools/debug_step.h"
@@ -12,6 +13,7 @@
 #include "host/host.h"
 #include "shell/settings_reload.h"
 #include "shell/startup.h"
+#include "stakes/stakes_keys.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -86,26 +88,46 @@ bool StartUp() noexcept {
   return SettingFlag(Setting::Enabled);
 }
 
-void RunGuardedSteps() {
+static_assert(kHeldCtrl == kModifierCtrl && kHeldShift == kModifierShift &&
+              kHeldAlt == kModifierAlt);
+
+bool Pressed(KeyAction action) {
+  const KeyBinding& binding = BindingOf(action);
+  return IsBindingJustPressed(binding.key, binding.modifiers, true);
+}
+
+// The tally of this release is shown from here.
+void OnTallyKey() {}
+
+// The bound keys of the stakes and the tally, on a pass in which some key was released.
+void RunKeyActions(const QuillmoreMainLoop& tracker) {
+  if (Pressed(KeyAction::StakesUp)) ChangeStakesFromKeyboard(tracker, true);
+  if (Pressed(KeyAction::StakesDown)) ChangeStakesFromKeyboard(tracker, false);
+  if (Pressed(KeyAction::Tally)) OnTallyKey();
+}
+
+void RunGuardedSteps(bool keyReleased) {
   RunDeferredDisplays();
   QuillmoreMainLoop* tracker = StakesTracker();
   if (tracker == nullptr) return;
   // Never while a game is followed: its buy-in check and its payout use the same settings.
   if (tracker->state() == StakesState::Idle) WatchSettingsFile();
   tracker->Update();
+  if (keyReleased) RunKeyActions(*tracker);
 }
 
 void RunPassSteps() {
   RefreshPlayerHandle();
+  const bool keyReleased = TakeKeyReleases();
   try {
-    RunGuardedSteps();
+    RunGuardedSteps(keyReleased);
   } catch (...) {
     ReportCaughtException();
   }
   if (IsDebugToolsOn()) RunDebugTools();
   // Read every pass because a reload can change it between games; it was read with the file,
   // so this is a look-up.
-  if (SettingFlag(Setting::DevTools) && IsKeyJustPressed(kKeyF2, true)) {
+  if (SettingFlag(Setting::DevTools) && keyReleased && Pressed(KeyAction::DevTools)) {
     ToggleDebugTools();
   }
 }

@@ -12,10 +12,6 @@
 namespace quillmore {
 namespace {
 
-constexpr std::uint32_t kLookIntervalMs = 1000;
-
-std::int32_t LastLook = 0;
-
 constexpr const char* kGoneText = "Quillmore.ini is gone, so the built-in settings apply.";
 
 void ReloadSettings() {
@@ -27,16 +23,19 @@ void ReloadSettings() {
 
 }  // namespace
 
-void StartSettingsWatch() {
-  LastLook = ReadGameTimer();
-}
+namespace settings_reload_detail {
 
-void WatchSettingsFile() {
-  const std::int32_t now = ReadGameTimer();
-  // A timer that jumps backwards (a new session) counts as time gone by, not as weeks to wait.
-  if (GameTimeBetween(LastLook, now) < kLookIntervalMs) return;
+std::int32_t LastLook = 0;
+
+void Look(std::int32_t now) {
   LastLook = now;
   if (SettingsFileChanged()) ReloadSettings();
+}
+
+}  // namespace settings_reload_detail
+
+void StartSettingsWatch() {
+  settings_reload_detail::LastLook = ReadGameTimer();
 }
 
 }  // namespace quillmore

@@ -26,6 +26,10 @@ std::string Banner() {
 
 }  // namespace
 
+namespace startup_detail {
+QuillmoreMainLoop* TrackerPointer = nullptr;
+}  // namespace startup_detail
+
 bool RunStartup() {
   const GameStopwatch startupTime;
   RefreshPlayerHandle();
@@ -38,12 +42,9 @@ bool RunStartup() {
   StartSettingsWatch();
   // A reload replaces the previous run's tracker; the old one is released here.
   Tracker = std::make_unique<QuillmoreMainLoop>();
+  startup_detail::TrackerPointer = Tracker.get();
   WriteLogLine("initialization completed, took: " + std::to_string(startupTime.ElapsedMs()) + "ms");
   return true;
-}
-
-QuillmoreMainLoop* StakesTracker() {
-  return Tracker.get();
 }
 
 bool LogWritableAtStartup() {

@@ -8,8 +8,15 @@ namespace quillmore {
 // when the host starts the script anew after a session reload.
 bool RunStartup();
 
+namespace startup_detail {
+// Owned by start-up; here so that the pass reaches the tracker without a call.
+extern QuillmoreMainLoop* TrackerPointer;
+}  // namespace startup_detail
+
 // The one stakes tracker, created by start-up; nullptr before it ran.
-QuillmoreMainLoop* StakesTracker();
+inline QuillmoreMainLoop* StakesTracker() {
+  return startup_detail::TrackerPointer;
+}
 
 // False when start-up could not open Quillmore.log: the player is told once.
 bool LogWritableAtStartup();

@@ -27,10 +27,22 @@ GameMultiplier Held(Setting setting, bool own) {
 
 }  // namespace
 
-GameMultiplier MultiplierFor(MinigameId minigame) {
+Setting MultiplierSettingFor(MinigameId minigame) {
   const std::optional<Setting> own = OwnSetting(minigame);
-  if (own && ValueOf(*own).present) return Held(*own, true);
-  return Held(Setting::Multiplier, false);
+  return own && ValueOf(*own).present ? *own : Setting::Multiplier;
+}
+
+bool AnyOwnMultiplier() {
+  for (const MinigameId minigame : {MinigameId::Poker, MinigameId::Blackjack, MinigameId::Dominoes,
+                                    MinigameId::FiveFingerFillet}) {
+    if (MultiplierSettingFor(minigame) != Setting::Multiplier) return true;
+  }
+  return false;
+}
+
+GameMultiplier MultiplierFor(MinigameId minigame) {
+  const Setting setting = MultiplierSettingFor(minigame);
+  return Held(setting, setting != Setting::Multiplier);
 }
 
 }  // namespace quillmore

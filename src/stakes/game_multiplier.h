@@ -16,6 +16,11 @@ struct GameMultiplier {
   bool readable = true;                   // false: its value is no whole number (factor 0)
 };
 
+// The minigame's own setting when the file sets it, otherwise Multiplier.
+Setting MultiplierSettingFor(MinigameId minigame);
+// Whether any of the four minigames has its own multiplier.
+bool AnyOwnMultiplier();
+
 GameMultiplier MultiplierFor(MinigameId minigame);
 
 }  // namespace quillmore

@@ -24,10 +24,6 @@ std::uint64_t Slot32(std::int64_t value) {
 
 }  // namespace
 
-Cents GetPlayerMoney() {
-  return Invoke<std::int32_t>(natives::kPlayerMoney);
-}
-
 void PayOutStakes(Cents delta, std::int32_t factor) {
   Invoke(natives::kRemoveNotification, 7, 1, 1);
   WriteLogLine("notification detected - overriding with a custom one with the updated sum");

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
+#include "host/natives.h"
 #include "stakes/money.h"
 
 namespace quillmore {
 
-Cents GetPlayerMoney();
+inline Cents GetPlayerMoney() {
+  return Invoke<std::int32_t>(natives::kPlayerMoney);
+}
 // factor: the multiplier that held for the game at its buy-in.
 void PayOutStakes(Cents delta, std::int32_t factor);
 void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs);

@@ -6,27 +6,23 @@
 namespace quillmore {
 namespace {
 
-struct KnownMinigame {
-  const char* name;  // hashed by the game exactly as written
-  MinigameId id;
-};
-
-// The order of the queries, not of the values.
-constexpr KnownMinigame kKnownMinigames[] = {
-    {"MINIGAMEPOKER", MinigameId::Poker},
-    {"MinigameBlackjack", MinigameId::Blackjack},
-    {"MinigameDominoes", MinigameId::Dominoes},
-    {"MinigameFiveFingerFillet", MinigameId::FiveFingerFillet},
-};
+// Names hashed by the game exactly as written.
+[[gnu::always_inline]] inline bool IsRunning(const char* name) {
+  const auto running = Invoke<std::uint64_t>(natives::kRunningMinigame, std::uint64_t{4});
+  // Widened with zeros: an answer with anything in its upper half never matches.
+  return running == std::uint64_t{GetNameHash(name)};
+}
 
 }  // namespace
 
+// Written out rather than a loop over a table: it runs on every frame without a game, and the
+// loop's bookkeeping cost a third of its instructions. The order is that of the queries, not of
+// the values.
 MinigameId RecognizeMinigame() {
-  for (const KnownMinigame& minigame : kKnownMinigames) {
-    const auto running = Invoke<std::uint64_t>(natives::kRunningMinigame, std::uint64_t{4});
-    // Widened with zeros: an answer with anything in its upper half never matches.
-    if (running == std::uint64_t{GetNameHash(minigame.name)}) return minigame.id;
-  }
+  if (IsRunning("MINIGAMEPOKER")) return MinigameId::Poker;
+  if (IsRunning("MinigameBlackjack")) return MinigameId::Blackjack;
+  if (IsRunning("MinigameDominoes")) return MinigameId::Dominoes;
+  if (IsRunning("MinigameFiveFingerFillet")) return MinigameId::FiveFingerFillet;
   return MinigameId::None;
 }
 

@@ -8,6 +8,7 @@
 #include "config/setting_table.h"
 #include "host/natives.h"
 #include "stakes/payout.h"
+#include "stakes/stakes_keys.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 
@@ -55,9 +56,15 @@ BuyInDecision Decide(const GameMultiplier& multiplier, Cents scaledBuyIn, Cents 
 }  // namespace
 
 void QuillmoreMainLoop::Update() {
+  // Most frames have no game: their step must not pay for the other steps' stack frames.
+  if (state_ == StakesState::Idle) return StepIdle();
+  StepFollowedGame();
+}
+
+[[gnu::noinline]] void QuillmoreMainLoop::StepFollowedGame() {
   switch (state_) {
     case StakesState::Idle:
-      return StepIdle();
+      return;
     case StakesState::AwaitingBuyIn:
       return StepAwaitingBuyIn();
     case StakesState::InProgress:
@@ -114,6 +121,7 @@ void QuillmoreMainLoop::StepIdle() {
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
+  AnnounceTableStakes(minigame_);
 }
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {

@@ -39,6 +39,7 @@ class QuillmoreMainLoop final : public Executable {
 
  private:
   void StepIdle();
+  void StepFollowedGame();
   void StartGame(MinigameId found);
   void StepAwaitingBuyIn();
   void TakeBuyIn();

@@ -52,21 +52,30 @@ void ShowTimedHelp(const char* text, std::int32_t displayTimeMs) {
   } catch (...) {
     // Nothing stays queued with a text the game never composed.
     TimedHelp.text.fill('\0');
+    feed_detail::TimedHelpQueued = false;
     throw;
   }
   TimedHelp.displayTimeMs = displayTimeMs;
+  feed_detail::TimedHelpQueued = TimedHelp.text[0] != '\0';
 }
 
-void RunDeferredDisplays() {
-  if (TimedHelp.text[0] == '\0') return;
+namespace feed_detail {
+
+bool TimedHelpQueued = false;
+
+void HandTimedHelpOver() {
   TimedHelp.display.displayTimeMs = TimedHelp.displayTimeMs;
   TimedHelp.content.zero = 0;
   Invoke(natives::kShowTimedHelp, &TimedHelp.display, &TimedHelp.content, 1);
   TimedHelp.text.fill('\0');
+  TimedHelpQueued = false;
 }
+
+}  // namespace feed_detail
 
 void DropTimedHelp() {
   TimedHelp.text.fill('\0');
+  feed_detail::TimedHelpQueued = false;
 }
 
 }  // namespace quillmore

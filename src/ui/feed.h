@@ -9,8 +9,17 @@ namespace quillmore {
 void ShowMessage(const char* text);
 // Queues a copy of the text (at most 499 bytes) for the next RunDeferredDisplays.
 void ShowTimedHelp(const char* text, std::int32_t displayTimeMs);
+namespace feed_detail {
+// True from ShowTimedHelp until the text is handed over; here so that a pass with nothing
+// queued costs one load.
+extern bool TimedHelpQueued;
+void HandTimedHelpOver();
+}  // namespace feed_detail
+
 // Hands a queued timed help text to the game, once. Called early in every pass.
-void RunDeferredDisplays();
+inline void RunDeferredDisplays() {
+  if (feed_detail::TimedHelpQueued) feed_detail::HandTimedHelpOver();
+}
 // Forgets a queued timed help text without showing it.
 void DropTimedHelp();
 

@@ -40,6 +40,9 @@ using quillmore::StakesState;
 using testing_support::Poker;
 using testing_support::StakesTest;
 
+constexpr std::uint32_t kShift = 16;
+constexpr std::uint32_t kPageUp = 0x21;
+
 // Files opened in the test's working folder, the only place the plug-in opens files.
 class FileOpens {
  public:
@@ -83,6 +86,9 @@ struct Settings {
   const char* name;
   const char* ini;
   bool toolsOn;
+  // Before every measured pass, Shift+PageUp: a key release that makes the pass compare every
+  // binding without one that takes it.
+  bool keyReleased = false;
 };
 
 void PrintTo(const Settings& settings, std::ostream* out) {
@@ -100,7 +106,15 @@ class PerFrameCost : public StakesTest, public ::testing::WithParamInterface<Set
     opens_->Take();
     const std::uint64_t before = counted_new::Count();
     Counting = true;
-    const bool ran = sim.RunFrames(frames);
+    bool ran = true;
+    for (int i = 0; i < frames && ran; ++i) {
+      if (GetParam().keyReleased) {
+        sim.SendKey(kShift, false);
+        sim.PressKey(kPageUp);
+        sim.SendKey(kShift, true);
+      }
+      ran = sim.RunFrame();
+    }
     Counting = false;
     EXPECT_TRUE(ran);
     return {counted_new::Count() - before, opens_->Take()};
@@ -161,7 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
     Ini, PerFrameCost,
     ::testing::Values(Settings{"Defaults", "", false},
                       Settings{"DevToolsAllowedButOff", "DevTools=1\nShowHelpMessages=1\n", false},
-                      Settings{"DevToolsOn", "DevTools=1\nAnnounceStakes=1\n", true}),
+                      Settings{"DevToolsOn", "DevTools=1\nAnnounceStakes=1\n", true},
+                      Settings{"KeysReleased", "", false, true},
+                      Settings{"KeysReboundAndReleasedWithTheToolsOn",
+                               "DevTools=1\nStakesUpKey=Ctrl+PageUp\nStakesDownKey=None\n"
+                               "TallyKey=Alt+Shift+End\n",
+                               true, true}),
     [](const ::testing::TestParamInfo<Settings>& param) { return std::string(param.param.name); });
 
 }  // namespace

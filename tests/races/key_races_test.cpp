@@ -95,3 +95,38 @@ TEST(KeyRaces, EveryPressCountsExactlyOnceHoweverOftenItIsPolled) {
     EXPECT_EQ(counted[k], kPresses / static_cast<int>(kKeys.size())) << "key " << kKeys[k];
   }
 }
+
+// Ctrl held around each press, recorded by the handler's thread and read by the script's: the
+// press counts once for the binding that names Ctrl and never for the bare key.
+TEST(KeyRaces, ModifiersRecordedOnOneThreadAreSeenWholeOnTheOther) {
+  constexpr int kPresses = 20000;
+  constexpr std::uint32_t kCtrl = 17;
+  constexpr std::uint32_t kKey = 0x21;
+  std::atomic<int> polls{0};
+  std::atomic<bool> done{false};
+  std::thread keyboard([&] {
+    for (int i = 0; i < kPresses; ++i) {
+      quillmore::RecordKeyEvent(kCtrl, 1, 0, 0, 0, 0, 0);
+      Press(kKey);
+      quillmore::RecordKeyEvent(kCtrl, 1, 0, 0, 0, 1, 1);
+      const int seen = polls.load(std::memory_order_acquire);
+      while (polls.load(std::memory_order_acquire) < seen + 3) std::this_thread::yield();
+    }
+    done.store(true, std::memory_order_release);
+  });
+  int withCtrl = 0;
+  int bare = 0;
+  const auto poll = [&] {
+    if (!quillmore::TakeKeyReleases()) return;
+    if (quillmore::IsBindingJustPressed(kKey, 0, true)) ++bare;
+    if (quillmore::IsBindingJustPressed(kKey, quillmore::kHeldCtrl, true)) ++withCtrl;
+  };
+  while (!done.load(std::memory_order_acquire)) {
+    poll();
+    polls.fetch_add(1, std::memory_order_release);
+  }
+  keyboard.join();
+  poll();
+  EXPECT_EQ(bare, 0);
+  EXPECT_EQ(withCtrl, kPresses);
+}

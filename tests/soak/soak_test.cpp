@@ -106,13 +106,16 @@ class Soak : public PluginTest {
     return true;
   }
 
-  // Any key but F2, which belongs to the tools' switch, and Z, whose propset placement may hold
-  // the script for frames: harmless to a game in progress.
+  // Any key but F2, which belongs to the tools' switch, Z, whose propset placement may hold
+  // the script for frames, and PageUp and PageDown, which change the multiplier between games:
+  // harmless to a game in progress.
   void PressHarmlessKey() {
+    constexpr std::uint32_t kPageUp = 0x21;
+    constexpr std::uint32_t kPageDown = 0x22;
     std::uint32_t key = 0;
     do {
       key = static_cast<std::uint32_t>(Between(0, 300));
-    } while (key == kF2 || key == kZ);
+    } while (key == kF2 || key == kZ || key == kPageUp || key == kPageDown);
     sim.PressKey(key);
   }
 

@@ -177,3 +177,23 @@ TEST_F(PluginTest, FormatPositionWritesSixSignificantDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// F2 is a binding like the others: held Ctrl, Shift or Alt, which it does not name, stop it.
+TEST_F(PluginTest, TheToolsKeyDoesNotFireWithAModifierItDoesNotName) {
+  Start("DevTools=1\n");
+  for (const std::uint32_t modifier : {17u, 16u, 18u, 162u, 161u}) {
+    SCOPED_TRACE(modifier);
+    sim.SendKey(modifier, false);
+    sim.PressKey(quillmore::kKeyF2);
+    sim.SendKey(modifier, true);
+    ASSERT_TRUE(sim.RunFrame());
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  sim.PressKey(quillmore::kKeyF2);
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
+}
+
+}  // namespace

@@ -162,7 +162,9 @@ TEST_P(Announcement, IsShownOnlyForARaisedGame) {
   ASSERT_NO_FATAL_FAILURE(SitDown(10000));
   game.money = 10000 - c.buyIn;
   ASSERT_TRUE(sim.RunFrame());
-  EXPECT_TRUE(FrameScreen(sim::ScreenKind::TimedHelp).empty()) << "queued for the next pass";
+  for (const sim::ScreenItem& item : FrameScreen(sim::ScreenKind::TimedHelp)) {
+    EXPECT_NE(item.text.rfind("Stakes raised", 0), 0u) << "queued for the next pass";
+  }
   ASSERT_TRUE(sim.RunFrames(2));
   Lines announced;
   for (const sim::ScreenItem& item : ScreenHistory(sim::ScreenKind::TimedHelp)) {

@@ -1,0 +1,243 @@
+#include "config/settings_save.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "config/file_stamp.h"
+#include "config/settings.h"
+#include "host/platform.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace quillmore {
+namespace {
+
+enum class Encoding { Bytes, Utf16Le, Utf16Be };
+
+// The file as code units (bytes, or UTF-16 units), with the bytes in front of them (the mark)
+// and an odd last byte of a UTF-16 file kept aside, both written back as they were.
+struct Units {
+  Encoding encoding = Encoding::Bytes;
+  std::string mark;
+  std::vector<std::uint32_t> units;
+  std::string oddByte;
+};
+
+Units Decode(std::string_view file) {
+  Units decoded;
+  if (file.starts_with("\xFF\xFE")) decoded.encoding = Encoding::Utf16Le;
+  if (file.starts_with("\xFE\xFF")) decoded.encoding = Encoding::Utf16Be;
+  if (decoded.encoding == Encoding::Bytes) {
+    if (file.starts_with("\xEF\xBB\xBF")) decoded.mark = file.substr(0, 3);
+    for (const char c : file.substr(decoded.mark.size())) {
+      decoded.units.push_back(static_cast<unsigned char>(c));
+    }
+    return decoded;
+  }
+  decoded.mark = file.substr(0, 2);
+  std::size_t at = 2;
+  for (; at + 1 < file.size(); at += 2) {
+    const auto first = static_cast<unsigned char>(file[at]);
+    const auto second = static_cast<unsigned char>(file[at + 1]);
+    decoded.units.push_back(decoded.encoding == Encoding::Utf16Le ? first | (second << 8)
+                                                                  : (first << 8) | second);
+  }
+  decoded.oddByte = file.substr(at);
+  return decoded;
+}
+
+std::string Encode(const Units& decoded) {
+  std::string file = decoded.mark;
+  for (const std::uint32_t unit : decoded.units) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>((unit >> 8) & 0xFF);
+    if (decoded.encoding == Encoding::Bytes) {
+      file += low;
+    } else if (decoded.encoding == Encoding::Utf16Le) {
+      file += {low, high};
+    } else {
+      file += {high, low};
+    }
+  }
+  return file + decoded.oddByte;
+}
+
+// A line as the reading sees it: anything beyond plain ASCII can never be part of a known name.
+std::string LineText(const std::vector<std::uint32_t>& units, std::size_t begin, std::size_t end) {
+  std::string text;
+  for (std::size_t i = begin; i < end; ++i) {
+    text += units[i] < 0x80 ? static_cast<char>(units[i]) : '\x80';
+  }
+  return text;
+}
+
+bool SetsName(const std::string& line, std::string_view name) {
+  if (line.empty()) return false;
+  const char first = line.front();
+  if (first == '/' || first == ';' || first == '[' || first == '\\') return false;
+  const auto parts = SplitSettingsLine(line);
+  return parts && parts->first == name;
+}
+
+struct Span {
+  std::size_t begin = 0;
+  std::size_t end = 0;  // without the line end
+};
+
+// The last line that sets the name, as the reading would take it.
+std::optional<Span> LastLineSetting(const std::vector<std::uint32_t>& units,
+                                    std::string_view name) {
+  std::optional<Span> found;
+  std::size_t begin = 0;
+  while (begin < units.size()) {
+    std::size_t end = begin;
+    while (end < units.size() && units[end] != '\n') ++end;
+    std::size_t textEnd = end;
+    if (end < units.size() && textEnd > begin && units[textEnd - 1] == '\r') --textEnd;
+    if (SetsName(LineText(units, begin, textEnd), name)) found = Span{begin, textEnd};
+    begin = end + 1;
+  }
+  return found;
+}
+
+std::vector<std::uint32_t> UnitsOf(std::string_view text) {
+  std::vector<std::uint32_t> units;
+  for (const char c : text) units.push_back(static_cast<unsigned char>(c));
+  return units;
+}
+
+// CR LF when the first line ends so, LF otherwise.
+std::string_view LineEnd(const std::vector<std::uint32_t>& units) {
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (units[i] == '\n') return i > 0 && units[i - 1] == '\r' ? "\r\n" : "\n";
+  }
+  return "\n";
+}
+
+}  // namespace
+
+std::string RewriteSetting(std::string_view file, bool exists, std::string_view name,
+                           std::string_view value) {
+  const std::string line = std::string(name) + "=" + std::string(value);
+  if (!exists) return line + "\r\n";
+  Units decoded = Decode(file);
+  std::vector<std::uint32_t>& units = decoded.units;
+  if (const std::optional<Span> span = LastLineSetting(units, name)) {
+    const std::vector<std::uint32_t> replacement = UnitsOf(line);
+    units.erase(units.begin() + static_cast<std::ptrdiff_t>(span->begin),
+                units.begin() + static_cast<std::ptrdiff_t>(span->end));
+    units.insert(units.begin() + static_cast<std::ptrdiff_t>(span->begin), replacement.begin(),
+                 replacement.end());
+    return Encode(decoded);
+  }
+  const std::string_view lineEnd = LineEnd(units);
+  std::string added;
+  if (!units.empty() && units.back() != '\n') added += lineEnd;
+  added += line;
+  added += lineEnd;
+  const std::vector<std::uint32_t> more = UnitsOf(added);
+  units.insert(units.end(), more.begin(), more.end());
+  return Encode(decoded);
+}
+
+namespace {
+
+// Windows' codes, natively too, so that both builds say the same.
+std::string Reason(DWORD code) {
+  switch (code) {
+    case 5:
+      return "access is denied";
+    case 32:
+    case 33:
+      return "another program is using the file";
+    case 39:
+    case 112:
+      return "the disk is full";
+    default:
+      return "error " + std::to_string(code);
+  }
+}
+
+#ifdef _WIN32
+DWORD WriteWhole(const char* fileName, const std::string& bytes) {
+  const HANDLE file = CreateFileA(fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  DWORD written = 0;
+  BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  ok = ok && written == bytes.size() && FlushFileBuffers(file);
+  const DWORD failure = ok ? 0 : GetLastError();
+  CloseHandle(file);
+  return ok ? 0 : (failure != 0 ? failure : 112);
+}
+#else
+DWORD FromErrno(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return 5;
+    case ENOSPC:
+      return 112;
+    default:
+      return 0x20000000u | static_cast<DWORD>(error);
+  }
+}
+
+DWORD WriteWhole(const char* fileName, const std::string& bytes) {
+  const int file = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return FromErrno(errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(file, bytes.data() + done, bytes.size() - done);
+    if (written <= 0) {
+      const int error = written < 0 ? errno : ENOSPC;
+      ::close(file);
+      return FromErrno(error);
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  const bool synced = ::fsync(file) == 0;
+  const int error = errno;
+  ::close(file);
+  return synced ? 0 : FromErrno(error);
+}
+#endif
+
+}  // namespace
+
+std::optional<std::string> SaveSetting(const char* fileName, std::string_view name,
+                                       std::string_view value) {
+  // A player's edit not read yet stays a change to be read, with this one in it.
+  const bool editedBefore = SettingsFileChanged();
+  std::ifstream in(fileName, std::ios::binary);
+  const bool exists = StampFile(fileName).exists;
+  // A file that is there but cannot be read must not be replaced by one line.
+  if (exists && !in.is_open()) return std::string("reading it failed");
+  const std::string old(std::istreambuf_iterator<char>(in), {});
+  in.close();
+  const std::string rewritten = RewriteSetting(old, exists, name, value);
+  const std::string newFile = std::string(fileName) + ".new";
+  if (const DWORD failure = WriteWhole(newFile.c_str(), rewritten)) {
+    std::remove(newFile.c_str());
+    return "writing " + newFile + " failed (" + Reason(failure) + ")";
+  }
+  if (!MoveFileExA(newFile.c_str(), fileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD failure = GetLastError();
+    std::remove(newFile.c_str());
+    return "replacing it failed (" + Reason(failure) + ")";
+  }
+  if (!editedBefore) TakeSettingsFileStamp();
+  return std::nullopt;
+}
+
+}  // namespace quillmore

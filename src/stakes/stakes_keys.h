@@ -1,0 +1,22 @@
+// Raising and lowering the stakes from the keyboard, between games: the multiplier the next game
+// would use moves along a fixed ladder of steps, holds at once and is saved to Quillmore.ini.
+#pragma once
+
+#include <cstdint>
+
+#include "stakes/tracker.h"
+
+namespace quillmore {
+
+// The ladder 1, 2, 3, 4, 5, 10, 20, 50, 100: up to the smallest step above the value, down to
+// the largest below it; at or beyond either end the value stays. A value below 1 counts as 0.
+std::int32_t NextStakesStep(std::int32_t value, bool up);
+
+// A press of StakesUpKey (up) or StakesDownKey, given what the tracker follows now.
+void ChangeStakesFromKeyboard(const QuillmoreMainLoop& tracker, bool up);
+
+// "Poker stakes: x3. PageUp raises them, PageDown lowers them.", with the keys as bound, when
+// AnnounceStakes is on and the tracker starts to follow a minigame.
+void AnnounceTableStakes(MinigameId minigame);
+
+}  // namespace quillmore
