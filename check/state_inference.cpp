@@ -34,8 +34,13 @@ std::optional<StakesState> StateOfLogLine(std::string_view line) {
                                                         : StakesState::AwaitingBuyIn;
   }
   if (StartsWith(line, "minigame started. buy in: $")) return StakesState::InProgress;
-  // Whatever made the buy-in pass leave the game alone, its line ends so.
-  if (Contains(line, "skipping this game...")) return StakesState::Skipped;
+  // The buy-in pass leaves the game alone with one of three lines. A line that only quotes a
+  // value from Quillmore.ini may hold the same words, but never at its end.
+  if ((StartsWith(line, "the scaled buy-in is $") ||
+       StartsWith(line, "the multiplier is below 0 (") || StartsWith(line, "bad value for ")) &&
+      line.ends_with(". skipping this game...")) {
+    return StakesState::Skipped;
+  }
   if (StartsWith(line, "minigame ended before its buy in")) return StakesState::Idle;
   if (StartsWith(line, "mini game finished.")) return StakesState::AwaitingNotification;
   if (StartsWith(line, "added to player's balance: $")) return StakesState::Idle;

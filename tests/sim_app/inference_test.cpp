@@ -78,6 +78,22 @@ TEST(TrackerInference, FollowsEveryRoadThroughTheTracker) {
           "Fatal: invalid stoi argument, check the logs for more info."},
          true}},
        {"AwaitingBuyIn", "AwaitingBuyIn"}},
+      {"a multiplier that is no whole number",
+       {{{},
+         {"minigame started. buy in: $5.000000",
+          "bad value for PokerMultiplier: \"ten\" (a whole number is expected). skipping this "
+          "game..."},
+         true}},
+       {"Skipped"}},
+      {"a value that only quotes the words of a skip",
+       {{{}, {"minigame is starting (1). player balance: $100.000000"}, true},
+        {{},
+         {"bad value for ShowHelpMessages: \"x. skipping this game...\" (a whole number or "
+          "true/false is expected)",
+          "unknown setting \"skipping this game...\" is ignored; names are case-sensitive, with "
+          "no spaces around the '='"},
+         true}},
+       {"AwaitingBuyIn", "AwaitingBuyIn"}},
       {"a state text corrects an unknown start",
        {{{"waiting for money notification..."}, {}, false}},
        {"AwaitingNotification"}},
