@@ -137,6 +137,11 @@ DWORD GetTickCount() {
   return TheGame.tickCount;
 }
 
+// Only a settled game asks, and the benchmark settles none in its timed passes.
+void GetLocalTime(SYSTEMTIME* time) {
+  *time = SYSTEMTIME{2026, 12, 3, 16, 21, 4, 11, 0};
+}
+
 // A pass never saves; a key press of the benchmark's own may.
 BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD) {
   return std::rename(existingFileName, newFileName) == 0;

@@ -10,6 +10,7 @@
 #include "check/state_name.h"
 #include "core/working_folder.h"
 #include "counters.h"
+#include "history_read.h"
 #include "pass_states.h"
 #include "shell/script_main.h"
 
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
       }
     }
   }
+  benchmark::RegisterBenchmark("HistoryRead/100000rows", [](benchmark::State& run) {
+    bench::HistoryRead(run, QuietFailures);
+  })->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -217,6 +217,11 @@ const ChangeKey kChangeKeys[] = {
      [](const toml::node& value, StateChange& change, const int&) {
        change.logLocked = Flag(value, "true (Quillmore.log cannot be written) or false");
      }},
+    {"history_locked", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.historyLocked =
+           Flag(value, "true (Quillmore-history.csv cannot be written) or false");
+     }},
     {"ini_held", false,
      [](const toml::node& value, StateChange& change, const int&) {
        change.iniHeld = Flag(value, "true (Quillmore.ini is held open) or false");

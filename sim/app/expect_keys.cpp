@@ -104,6 +104,12 @@ const ExpectKey kExpectKeys[] = {
        expect.tracker = TrackerState(value);
        expect.trackerLine = LineOf(value);
      }},
+    {"history",
+     [](const toml::node& value, Expectations& expect) {
+       expect.history =
+           Texts(value, "the lines of Quillmore-history.csv, rows without their times");
+       expect.historyLine = LineOf(value);
+     }},
     {"ini",
      [](const toml::node& value, Expectations& expect) {
        expect.ini = Text(value, "the text of Quillmore.ini at the end in quotes");

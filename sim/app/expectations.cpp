@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/format.h"
+#include "app/history_file.h"
 
 namespace sim::app {
 namespace {
@@ -116,6 +117,25 @@ class Checker {
                    ", not " + wantedText + "]" + At(line));
   }
 
+  void History(const std::vector<std::string>& wanted, int line) {
+    if (!run_.history) {
+      Check(wanted.empty(), "there is no Quillmore-history.csv" + At(line));
+      return;
+    }
+    int badEnds = 0;
+    const std::vector<std::string> lines = HistoryLines(*run_.history, badEnds);
+    if (lines != wanted) {
+      auto [have, want] = std::mismatch(lines.begin(), lines.end(), wanted.begin(), wanted.end());
+      const std::size_t at = static_cast<std::size_t>(have - lines.begin());
+      Check(false, "Quillmore-history.csv line " + std::to_string(at + 1) + " is " +
+                       (have == lines.end() ? std::string("missing") : Quoted(*have)) + ", not " +
+                       (want == wanted.end() ? std::string("there") : Quoted(*want)) + At(line));
+      return;
+    }
+    Check(badEnds == 0, "Quillmore-history.csv has " + std::to_string(badEnds) +
+                            " lines that do not end in CR LF" + At(line));
+  }
+
   CheckResult result() const { return result_; }
 
  private:
@@ -138,6 +158,7 @@ CheckResult CheckExpectations(const Expectations& expect, const RunRecord& run) 
     checker.Check(run.tracker == *expect.tracker, "the tracker ends in " + run.tracker + ", not " +
                                                       *expect.tracker + At(expect.trackerLine));
   }
+  if (expect.history) checker.History(*expect.history, expect.historyLine);
   if (expect.ini) {
     checker.Check(run.ini == expect.ini,
                   "Quillmore.ini ends as " + (run.ini ? JsonString(*run.ini) : "missing") +

@@ -21,7 +21,8 @@ struct RunRecord {
   std::vector<std::int32_t> moneyChanges;
   std::int32_t money = 0;
   std::string tracker;
-  std::optional<std::string> ini;  // Quillmore.ini at the end; nothing when there is none
+  std::optional<std::string> history;  // Quillmore-history.csv at the end; nothing: no file
+  std::optional<std::string> ini;      // Quillmore.ini at the end; nothing when there is none
 };
 
 struct CheckResult {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/format.h"
+#include "app/history_file.h"
 
 namespace sim::app {
 namespace {
@@ -50,7 +51,11 @@ std::string SaveText(const std::optional<std::string>& before, const std::string
 
 FrameObserver::FrameObserver(const Simulator& simulator, const std::filesystem::path& log,
                              RunRecord& run)
-    : simulator_(simulator), game_(simulator.game()), run_(run), log_(log) {}
+    : simulator_(simulator),
+      game_(simulator.game()),
+      run_(run),
+      log_(log),
+      history_(log.parent_path() / kHistoryFileName, WithoutRowTime) {}
 
 void FrameObserver::Begin(std::vector<TimelineEntry> changes, std::optional<std::string> ini) {
   entries_ = std::move(changes);
@@ -97,6 +102,7 @@ const std::string* FrameObserver::fault() const {
 
 void FrameObserver::CatchUp() {
   Log();
+  History();
   if (notificationShowing_ && !game_.moneyNotificationShowing) {
     entries_.push_back({"notice", "the game's money notification is taken away"});
   }
@@ -112,6 +118,16 @@ void FrameObserver::Log() {
     entries_.push_back({"log", line});
     run_.log.push_back(line);
     logLines_.push_back(std::move(line));
+  }
+}
+
+// Each row the plug-in appends, without its time, which differs between the builds.
+void FrameObserver::History() {
+  for (std::string& line : history_.NewLines()) {
+    // Neither the header nor the line end that closes a line cut off before the run is a row.
+    if (!line.empty() && line != "time,minigame,multiplier,buy_in,result,added,total,balance") {
+      entries_.push_back({"history", std::move(line)});
+    }
   }
 }
 

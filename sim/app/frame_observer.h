@@ -30,6 +30,8 @@ class FrameObserver {
   void AfterCall();
   // Just after the frame ran: all it showed, and the plug-in's save of Quillmore.ini.
   std::vector<TimelineEntry> End(const std::optional<std::string>& ini);
+  // The history the run starts with is not shown as appended.
+  void StartHistory() { history_.SkipExisting(); }
 
   // Of the frame that ended last.
   const std::vector<std::string>& helpTexts() const { return helpTexts_; }
@@ -42,6 +44,7 @@ class FrameObserver {
   bool SomethingShown() const;
   void CatchUp();
   void Log();
+  void History();
   void Screen();
   void Money();
   void Propsets();
@@ -52,6 +55,7 @@ class FrameObserver {
   const Game& game_;
   RunRecord& run_;
   LogFollower log_;
+  LogFollower history_;
   std::vector<std::string> helpShown_;  // the help texts last printed
 
   // The frame so far.

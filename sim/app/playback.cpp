@@ -4,6 +4,7 @@
 
 #include "app/frame_observer.h"
 #include "app/game_changes.h"
+#include "app/history_file.h"
 #include "app/process_end.h"
 #include "app/progress.h"
 #include "app/run_folder.h"
@@ -71,6 +72,11 @@ class Playback {
         return Fail(kExitUsage, *failure);
       }
     }
+    if (const auto failure = PrepareHistory(options_.folder, scenario_.history)) {
+      return Fail(kExitUsage, *failure);
+    }
+    if (const auto failure = LockHistory(scenario_.start)) return Fail(kExitUsage, *failure);
+    observer_.StartHistory();
     inFolder_.emplace(options_.folder);
     if (options_.trace) {
       trace_ = std::make_unique<TraceWriter>(*options_.trace);
@@ -91,7 +97,14 @@ class Playback {
 
   void Intro() {
     Game& game = simulator_.game();
-    const std::vector<TimelineEntry> startEntries = DescribeChange(scenario_.start, game);
+    std::vector<TimelineEntry> startEntries = DescribeChange(scenario_.start, game);
+    if (scenario_.history) {
+      int badEnds = 0;
+      const std::size_t lines = HistoryLines(*scenario_.history, badEnds).size();
+      startEntries.insert(startEntries.begin(),
+                          {"game", std::string(kHistoryFileName) + " holds " +
+                                       std::to_string(lines) + (lines == 1 ? " line" : " lines")});
+    }
     ApplyChange(scenario_.start, simulator_);
     timeline_.Intro(options_.name, scenario_, game.frameMs);
     if (!startEntries.empty()) timeline_.Start(game.money, startEntries);
@@ -142,6 +155,9 @@ class Playback {
           return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
         }
       }
+      if (const auto failure = LockHistory(*next)) {
+        return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+      }
       if (next->iniHeld) {
         if (const auto failure = settings_.Hold(*next->iniHeld)) {
           return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
@@ -151,6 +167,11 @@ class Playback {
       ApplyChange(*next, simulator_);
     }
     return std::nullopt;
+  }
+
+  std::optional<std::string> LockHistory(const StateChange& change) {
+    if (!change.historyLocked) return std::nullopt;
+    return LockFile(options_.folder / kHistoryFileName, *change.historyLocked);
   }
 
   // A plug-in that stops yielding runs on in its script and cannot be stopped: the process
@@ -173,6 +194,7 @@ class Playback {
     timeline_.End(game.frame, game.money, tracker);
     run_.money = game.money;
     run_.tracker = tracker;
+    run_.history = ReadHistory(options_.folder);
     settings_.Hold(false);
     run_.ini = settings_.Text();
     CheckResult checked = CheckExpectations(scenario_.expect, run_);

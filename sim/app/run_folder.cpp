@@ -42,15 +42,18 @@ std::optional<std::string> PrepareLog(const fs::path& folder) {
 }
 
 std::optional<std::string> LockLog(const fs::path& folder, bool locked) {
-  const fs::path log = folder / "Quillmore.log";
+  return LockFile(folder / "Quillmore.log", locked);
+}
+
+std::optional<std::string> LockFile(const fs::path& file, bool locked) {
   std::error_code error;
   if (locked) {
-    fs::remove(log, error);
-    if (!error) fs::create_directory(log, error);
-  } else if (fs::is_directory(log, error)) {
-    fs::remove(log, error);
+    fs::remove(file, error);
+    if (!error) fs::create_directory(file, error);
+  } else if (fs::is_directory(file, error)) {
+    fs::remove(file, error);
   }
-  if (error) return FolderError(locked ? "lock" : "unlock", log, error.message());
+  if (error) return FolderError(locked ? "lock" : "unlock", file, error.message());
   return std::nullopt;
 }
 

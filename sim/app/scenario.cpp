@@ -52,6 +52,10 @@ const TopLevelKey kTopLevelKeys[] = {
        }
        SetIni(value, scenario, std::move(text));
      }},
+    {"history",
+     [](const toml::node& value, Scenario& scenario, const std::filesystem::path&) {
+       scenario.history = Text(value, "the text of Quillmore-history.csv in quotes");
+     }},
     {"start",
      [](const toml::node& value, Scenario& scenario, const std::filesystem::path&) {
        scenario.start =

@@ -62,6 +62,8 @@ struct StateChange {
   // Another program holds Quillmore.log so that the plug-in cannot write it (true), or lets it
   // go again (false).
   std::optional<bool> logLocked;
+  // The same for Quillmore-history.csv.
+  std::optional<bool> historyLocked;
   // Another program holds Quillmore.ini open without sharing it, so that it cannot be replaced
   // (true), or lets it go (false).
   std::optional<bool> iniHeld;
@@ -90,6 +92,9 @@ struct Expectations {
   int notificationsLine = 0;
   std::optional<std::string> tracker;  // inferred state at the end
   int trackerLine = 0;
+  // Quillmore-history.csv's lines at the end, rows without their times; empty: no file.
+  std::optional<std::vector<std::string>> history;
+  int historyLine = 0;
   std::optional<std::string> ini;  // the text of Quillmore.ini at the end
   int iniLine = 0;
 };
@@ -97,7 +102,8 @@ struct Expectations {
 struct Scenario {
   std::string description;
   int frames = 0;
-  std::optional<std::string> ini;  // absent: no Quillmore.ini at all
+  std::optional<std::string> ini;      // absent: no Quillmore.ini at all
+  std::optional<std::string> history;  // Quillmore-history.csv; absent: none
   StateChange start;
   std::vector<StateChange> changes;  // ordered by frame, then as written
   Expectations expect;

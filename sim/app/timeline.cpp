@@ -56,6 +56,11 @@ void DescribeSession(const StateChange& change, Entries& entries) {
     entries.push_back({"game", *change.logLocked ? "Quillmore.log held by another program"
                                                  : "Quillmore.log let go by the other program"});
   }
+  if (change.historyLocked) {
+    entries.push_back({"game", *change.historyLocked
+                                   ? "Quillmore-history.csv held by another program"
+                                   : "Quillmore-history.csv let go by the other program"});
+  }
   if (change.iniHeld) {
     entries.push_back({"game", *change.iniHeld ? "Quillmore.ini held open by another program"
                                                : "Quillmore.ini let go by the other program"});

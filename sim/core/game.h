@@ -78,6 +78,10 @@ struct Game {
   std::int32_t gameTimer = 100000;
   std::int32_t frameMs = 33;
   std::uint32_t tickCount = 50000;
+  // The player's local time for GetLocalTime, in milliseconds from 1970-01-01 00:00:00 of the
+  // same zone: 2026-12-16 21:04:11 at the start. The native build writes it into the history
+  // file, so a run is the same on any machine and day.
+  std::int64_t localTimeMs = 1797455051000;
 
   // The player
   std::int32_t playerCharacter = 0x1F01;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/local_time.h"
 #include "core/simulator.h"
 #include "host/host.h"
 
@@ -79,6 +80,13 @@ DWORD GetTickCount() {
   const sim::HostOperation operation;
   const Simulator* s = Simulator::Active();
   return s ? s->game().tickCount : 0;
+}
+
+// The local time on the simulated clock, so that the times the plug-in writes are the run's own.
+void GetLocalTime(SYSTEMTIME* time) {
+  const sim::HostOperation operation;
+  const Simulator* s = Simulator::Active();
+  *time = sim::LocalTimeParts(s ? s->game().localTimeMs : 0);
 }
 
 namespace {

@@ -76,10 +76,15 @@ std::vector<std::string> LogFollower::NewLines() {
   for (std::size_t end; (end = partial_.find('\n', from)) != std::string::npos; from = end + 1) {
     std::string_view line(partial_.data() + from, end - from);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // the Windows build's ends
-    lines.push_back(WithoutTimeStamp(line));
+    lines.push_back(text_(line));
   }
   partial_.erase(0, from);
   return lines;
+}
+
+void LogFollower::SkipExisting() {
+  ReadNew();
+  partial_.clear();
 }
 
 void LogFollower::Restart() {

@@ -38,6 +38,7 @@ bool Simulator::RunFrame() {
   game_.gameTimer = static_cast<std::int32_t>(static_cast<std::uint32_t>(game_.gameTimer) +
                                               static_cast<std::uint32_t>(game_.frameMs));
   game_.tickCount += static_cast<std::uint32_t>(game_.frameMs);
+  game_.localTimeMs += game_.frameMs;
   game_.frameCalls.clear();
   game_.frameScreen.clear();
   game_.frameMoney.clear();

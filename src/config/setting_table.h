@@ -40,6 +40,7 @@ enum class Setting : std::uint8_t {
   BlackjackMultiplier,
   DominoesMultiplier,
   FiveFingerFilletMultiplier,
+  KeepHistory,
   StakesUpKey,
   StakesDownKey,
   TallyKey,
@@ -70,6 +71,8 @@ inline constexpr SettingRow kSettingRows[] = {
      BadValue::SkipsTheGame},
     {Setting::FiveFingerFilletMultiplier, "FiveFingerFilletMultiplier", SettingKind::WholeNumber,
      nullptr, BadValue::SkipsTheGame},
+    // A value that does not read keeps the history: a typo must not lose the player's record.
+    {Setting::KeepHistory, "KeepHistory", SettingKind::Flag, "1", BadValue::CountsAsDefault},
     // In this order a clash of two keys is settled (config/key_bindings.h).
     {Setting::StakesUpKey, "StakesUpKey", SettingKind::KeyName, "PageUp",
      BadValue::CountsAsDefault},

@@ -1,6 +1,7 @@
 // The few Windows types and calls the plug-in needs. The shipped build takes them from
-// <windows.h>; the native build (tests, simulator) gets GetTickCount and MoveFileExA from the
-// simulated game.
+// <windows.h>; the native build (tests, simulator) gets GetTickCount, GetLocalTime and
+// MoveFileExA from the simulated game, so that key timing, the times written to files and the
+// saving of Quillmore.ini are the scenario's own.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,19 @@ using HINSTANCE = HINSTANCE__*;
 #ifndef TRUE
 #define TRUE 1
 #endif
+using WORD = std::uint16_t;
+struct SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;
+  WORD wDayOfWeek;
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
+};
 extern "C" DWORD GetTickCount();
+extern "C" void GetLocalTime(SYSTEMTIME* time);
 // Replacing Quillmore.ini: the simulator does it with rename(), and can refuse as Windows does
 // while another program holds the file open.
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;

@@ -14,6 +14,7 @@
 #include "shell/settings_reload.h"
 #include "shell/startup.h"
 #include "stakes/stakes_keys.h"
+#include "stakes/tally.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -96,14 +97,11 @@ bool Pressed(KeyAction action) {
   return IsBindingJustPressed(binding.key, binding.modifiers, true);
 }
 
-// The tally of this release is shown from here.
-void OnTallyKey() {}
-
 // The bound keys of the stakes and the tally, on a pass in which some key was released.
 void RunKeyActions(const QuillmoreMainLoop& tracker) {
   if (Pressed(KeyAction::StakesUp)) ChangeStakesFromKeyboard(tracker, true);
   if (Pressed(KeyAction::StakesDown)) ChangeStakesFromKeyboard(tracker, false);
-  if (Pressed(KeyAction::Tally)) OnTallyKey();
+  if (Pressed(KeyAction::Tally)) ShowTally();
 }
 
 void RunGuardedSteps(bool keyReleased) {

@@ -7,6 +7,7 @@
 #include "config/setting_table.h"
 #include "config/settings.h"
 #include "devtools/switch.h"
+#include "stakes/tally.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -18,6 +19,8 @@ void ReloadSettings() {
   WriteLogLine("settings file changed - reloading");
   const bool read = LoadSettingsFile(kSettingsFileName, DefaultSettings());
   ShowMessage(read ? "Quillmore settings reloaded" : kGoneText);
+  // KeepHistory turned on later in the session: the history is read then.
+  PrepareTally();
   if (IsDebugToolsOn() && !SettingFlag(Setting::DevTools)) ToggleDebugTools();
 }
 

@@ -10,6 +10,7 @@
 #include "config/version.h"
 #include "devtools/switch.h"
 #include "shell/settings_reload.h"
+#include "stakes/tally.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -40,6 +41,7 @@ bool RunStartup() {
   DropTimedHelp();
   LoadSettingsFile(kSettingsFileName, DefaultSettings());
   StartSettingsWatch();
+  PrepareTally();
   // A reload replaces the previous run's tracker; the old one is released here.
   Tracker = std::make_unique<QuillmoreMainLoop>();
   startup_detail::TrackerPointer = Tracker.get();

@@ -24,6 +24,39 @@ std::string MoneyText(Cents cents) {
   return text;
 }
 
+std::string DecimalDollars(std::int64_t cents) {
+  // Built from whole numbers: a "%.2f" would follow the machine's locale in its decimal point.
+  const std::uint64_t magnitude =
+      cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "",
+                static_cast<unsigned long long>(magnitude / 100),
+                static_cast<unsigned long long>(magnitude % 100));
+  return text;
+}
+
+bool ParseDecimalDollars(std::string_view text, std::int64_t& cents) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  if (point == 0 || point == std::string_view::npos || point > 15 || text.size() != point + 3) {
+    return false;
+  }
+  std::int64_t value = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == point) continue;
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  cents = negative ? -value : value;
+  return true;
+}
+
+std::string SignedDollarText(std::int64_t cents) {
+  const std::string dollars = DecimalDollars(cents);
+  return cents < 0 ? "-$" + dollars.substr(1) : "+$" + dollars;
+}
+
 Cents SaturatingMultiply(std::int32_t factor, Cents amount) {
   return Saturate(std::int64_t{factor} * amount);
 }

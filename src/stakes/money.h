@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillmore {
 
@@ -12,6 +13,14 @@ using Cents = std::int32_t;
 std::string MoneyText(Cents cents);
 // The same dollars, for a "%f" of a text built without allocating.
 double MoneyDollars(Cents cents);
+
+// Dollars with two decimals and a '-' when negative ("-35.50"), the same in every locale: the
+// form of the history file, which spreadsheets read as numbers.
+std::string DecimalDollars(std::int64_t cents);
+// Reads that form back; false for any other text, or for more than 15 digits of dollars.
+bool ParseDecimalDollars(std::string_view text, std::int64_t& cents);
+// "+$120.00", "-$35.50", "+$0.00": a result as players read it.
+std::string SignedDollarText(std::int64_t cents);
 
 // Products and differences of amounts saturate to the 32-bit bounds instead of wrapping, so a
 // scaled amount never changes sign.

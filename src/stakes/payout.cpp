@@ -24,17 +24,21 @@ std::uint64_t Slot32(std::int64_t value) {
 
 }  // namespace
 
-void PayOutStakes(Cents delta, std::int32_t factor) {
+Settlement PayOutStakes(Cents delta, std::int32_t factor) {
   Invoke(natives::kRemoveNotification, 7, 1, 1);
   WriteLogLine("notification detected - overriding with a custom one with the updated sum");
   const Cents multiplied = SaturatingMultiply(factor, delta);
   // Exactly the amount the notification implies: the player ends at the start plus what we show.
   const Cents extra = SaturatingSubtract(multiplied, delta);
-  const Cents moved = extra == 0 ? 0 : MovableAmount(extra, GetPlayerMoney());
+  // Read even when nothing moves: the tally keeps the balance the game settled at.
+  const Cents money = GetPlayerMoney();
+  const Cents moved = extra == 0 ? 0 : MovableAmount(extra, money);
   // When the move stops short, the notice shows what the player really got or lost.
   ShowMoneyNotification(moved == extra ? multiplied : SaturatingAdd(delta, moved), 1000);
   MovePlayerMoney(moved);
   WriteLogLine("added to player's balance: $" + MoneyText(moved));
+  // MovableAmount keeps the sum within the balance the game can hold.
+  return {moved, static_cast<Cents>(std::int64_t{money} + moved)};
 }
 
 void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs) {

@@ -12,8 +12,13 @@ namespace quillmore {
 inline Cents GetPlayerMoney() {
   return Invoke<std::int32_t>(natives::kPlayerMoney);
 }
+
+struct Settlement {
+  Cents moved = 0;    // added, or taken when negative
+  Cents balance = 0;  // the player's money after the move
+};
 // factor: the multiplier that held for the game at its buy-in.
-void PayOutStakes(Cents delta, std::int32_t factor);
+Settlement PayOutStakes(Cents delta, std::int32_t factor);
 void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs);
 // What of `extra` can move: a loss stops at the player's money, a gain at the largest balance
 // the game holds.

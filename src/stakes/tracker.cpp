@@ -9,6 +9,7 @@
 #include "host/natives.h"
 #include "stakes/payout.h"
 #include "stakes/stakes_keys.h"
+#include "stakes/tally.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
 
@@ -150,6 +151,7 @@ void QuillmoreMainLoop::TakeBuyIn() {
   const BuyInDecision decision = Decide(multiplier, scaledBuyIn, startMoney_);
   if (decision == BuyInDecision::Raise) {
     factor_ = multiplier.factor;
+    buyInTaken_ = buyIn_;
     state_ = StakesState::InProgress;
   } else {
     state_ = StakesState::Skipped;
@@ -207,7 +209,8 @@ void QuillmoreMainLoop::StepAwaitingNotification() {
   if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
     // Idle first: a payout that fails half-way must not be tried again on the next pass.
     BackToIdle();
-    PayOutStakes(delta_, factor_);
+    const Settlement settled = PayOutStakes(delta_, factor_);
+    CountGame({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance});
     return;
   }
   if (timer_.ElapsedMs() > kNotificationTimeoutMs) {

@@ -58,6 +58,8 @@ class QuillmoreMainLoop final : public Executable {
   GameStopwatch timer_;
   MinigameId minigame_ = MinigameId::None;
   std::int32_t factor_ = 0;
+  // The buy-in as it was when taken; buyIn_ follows the money while the game runs.
+  Cents buyInTaken_ = 0;
   // startMoney_ counts only when read on an Idle pass without a minigame, after the tracker was
   // created, after the previous game ended and after the stakes were paused; otherwise a game
   // would multiply money it never moved.

@@ -47,7 +47,8 @@ TEST(TimelineOrder, PrintsAFramesLinesInTheOrderTheyHappened) {
             }))
       << outcome.out;
 
-  // The payout: the game's notice goes, a line, the plug-in's notice, the money, a line.
+  // The payout: the game's notice goes, a line, the plug-in's notice, the money, a line; then
+  // the tally's line and the row it kept.
   EXPECT_EQ(FrameLines(outcome.out, 21),
             (std::vector<std::string>{
                 "  game        the game's money notification shows",
@@ -57,6 +58,8 @@ TEST(TimelineOrder, PrintsAFramesLinesInTheOrderTheyHappened) {
                 "  notice      money notification $50.00 in 0x067FA8F3 for 1000 ms",
                 "  money       +$45.00 added by the plug-in (ADD_REASON_DEFAULT)",
                 "  log         added to player's balance: $45.000000",
+                "  log         tally: this session +$50.00 in 1 game, all time +$50.00 in 1 game",
+                "  history     Poker,10,5.00,5.00,45.00,50.00,150.00",
             }))
       << outcome.out;
 }

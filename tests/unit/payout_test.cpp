@@ -56,7 +56,10 @@ TEST_P(Payout, ShowsTheMultipliedResultAndPaysTheDifferenceExactly) {
   }
   EXPECT_EQ(changes, c.changes);
   EXPECT_GE(game.money, 0) << "the balance wrapped";
-  EXPECT_EQ(LogLines().back(), "added to player's balance: $" + c.logged);
+  const std::vector<std::string> log = LogLines();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "added to player's balance: $" + c.logged);
+  EXPECT_EQ(log.back().rfind("tally: this session ", 0), 0u) << "the tally follows the payout";
 }
 
 INSTANTIATE_TEST_SUITE_P(

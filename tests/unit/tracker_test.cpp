@@ -74,7 +74,8 @@ TEST_F(StakesTest, FollowsAWholeGameFrameByFrameWithStateTexts) {
        StakesState::Idle,
        {"waiting for money notification..."},
        {"notification detected - overriding with a custom one with the updated sum",
-        "added to player's balance: $63.000000"}},
+        "added to player's balance: $63.000000",
+        "tally: this session +$70.00 in 1 game, all time +$70.00 in 1 game"}},
       {"idle again", Nothing, StakesState::Idle, {}, {}},
   };
   for (const FrameStep& step : steps) {
