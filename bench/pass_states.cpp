@@ -89,22 +89,4 @@ StakesState TrackerState() {
   return quillmore::StakesTracker()->state();
 }
 
-const char* StateName(StakesState state) {
-  switch (state) {
-    case StakesState::Idle:
-      return "Idle";
-    case StakesState::AwaitingBuyIn:
-      return "AwaitingBuyIn";
-    case StakesState::InProgress:
-      return "InProgress";
-    case StakesState::Finished:
-      return "Finished";
-    case StakesState::AwaitingNotification:
-      return "AwaitingNotification";
-    case StakesState::Skipped:
-      return "Skipped";
-  }
-  return "?";
-}
-
 }  // namespace bench

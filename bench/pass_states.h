@@ -17,6 +17,4 @@ quillmore::StakesState TrackerState();
 // takes with that modifier, so the pass compares every binding and acts on none.
 void ReleaseUnboundKey();
 
-const char* StateName(quillmore::StakesState state);
-
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check/state_name.h"
 #include "core/working_folder.h"
 #include "counters.h"
 #include "history_read.h"
@@ -38,7 +39,7 @@ void ScriptPass(benchmark::State& run, StakesState state, bool devTools, bool ke
   // No pass in a state that the tracker can dwell in may allocate or open a file, with the
   // tools off as players run the plug-in, or on.
   if (allocations > 0 || files > 0) {
-    QuietFailures.push_back(std::string(bench::StateName(state)) +
+    QuietFailures.push_back(std::string(check::StateName(state)) +
                             (devTools ? " with the tools on" : " with the tools off") +
                             (keyReleased ? " and a key released: " : ": ") +
                             std::to_string(allocations) + " allocations, " + std::to_string(files) +
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
       for (StakesState state :
            {StakesState::Idle, StakesState::AwaitingBuyIn, StakesState::InProgress,
             StakesState::Skipped, StakesState::AwaitingNotification}) {
-        const std::string name = std::string("ScriptPass/") + bench::StateName(state) +
+        const std::string name = std::string("ScriptPass/") + check::StateName(state) +
                                  (devTools ? "/DevToolsOn" : "/DevToolsOff") +
                                  (keyReleased ? "/KeyReleased" : "");
         benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools, keyReleased);

@@ -35,7 +35,7 @@ add_library(ScriptHookRDR2 SHARED
   ${PROJECT_SOURCE_DIR}/sim/standin/ScriptHookRDR2.def)
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 target_include_directories(ScriptHookRDR2 SYSTEM PRIVATE ${QUILLMORE_CROSS_INCLUDE})
-target_include_directories(ScriptHookRDR2 PRIVATE ${PROJECT_SOURCE_DIR}/sim ${PROJECT_SOURCE_DIR}/src
+target_include_directories(ScriptHookRDR2 PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/sim ${PROJECT_SOURCE_DIR}/src
                                                   ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(ScriptHookRDR2 PRIVATE quillmore_sim_core)
 target_link_options(ScriptHookRDR2 PRIVATE ${QUILLMORE_STATIC_RUNTIME})

@@ -1,12 +1,16 @@
 // The script on a stack of its own in the fuzzer's one thread, as fibers do on Windows. The
 // simulator's usual context gives the script a thread, and a script that is dropped at its wait
 // (every input ends that way) leaves that thread parked for good: a fuzzer running thousands of
-// inputs would pile them up. A dropped stack here is simply freed.
+// inputs would pile them up. A dropped stack here is simply taken for the next script.
+//
+// The switch between the stacks is a few instructions of its own rather than swapcontext, which
+// also saves and restores the signal mask: two system calls per frame, a tenth of the fuzzer's
+// time. Only what the x86-64 System V calling convention has a callee keep is saved.
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #include <sys/mman.h>
-#include <ucontext.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,31 +18,91 @@
 #include "core/script_context.h"
 #include "plugin_heap.h"
 
+#ifndef __x86_64__
+#error "the game fuzzer's stack switch is written for x86-64"
+#endif
+
+// SwitchStack(save, load): pushes the callee-saved registers and the floating-point control
+// words, stores the stack pointer in *save, takes load as the stack pointer and pops the same
+// from it, returning where that stack last switched away (or into its entry, for a new one).
+asm(R"(
+  .text
+  .p2align 4
+  .type quillmore_fuzz_switch_stack, @function
+quillmore_fuzz_switch_stack:
+  pushq %rbp
+  pushq %rbx
+  pushq %r12
+  pushq %r13
+  pushq %r14
+  pushq %r15
+  subq $8, %rsp
+  stmxcsr (%rsp)
+  fnstcw 4(%rsp)
+  movq %rsp, (%rdi)
+  movq %rsi, %rsp
+  ldmxcsr (%rsp)
+  fldcw 4(%rsp)
+  addq $8, %rsp
+  popq %r15
+  popq %r14
+  popq %r13
+  popq %r12
+  popq %rbx
+  popq %rbp
+  ret
+  .size quillmore_fuzz_switch_stack, .-quillmore_fuzz_switch_stack
+)");
+extern "C" void quillmore_fuzz_switch_stack(void** save, void* load);
+
 namespace sim {
 namespace {
 
 constexpr std::size_t kStackBytes = 1 << 20;
 
+// Every input drops its script and starts another: the dropped one's stack serves the next,
+// whose pages are then already there, instead of a fresh mapping faulting them in again.
+void* SpareStack = nullptr;
+
+void* TakeStack() {
+  void* stack = SpareStack;
+  SpareStack = nullptr;
+  if (stack != nullptr) return stack;
+  stack = mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (stack == MAP_FAILED) std::abort();
+  return stack;
+}
+
+void GiveBackStack(void* stack) {
+  // The script's frames never unwind; their poisoned red zones must not outlive it.
+  ASAN_UNPOISON_MEMORY_REGION(stack, kStackBytes);
+  if (SpareStack == nullptr) {
+    SpareStack = stack;
+  } else {
+    munmap(stack, kStackBytes);
+  }
+}
+
 class StackContext final : public ScriptContext {
  public:
   explicit StackContext(ScriptFunction script) : script_(script) {
-    stack_ = mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (stack_ == MAP_FAILED) std::abort();
-    getcontext(&script_context_);
-    script_context_.uc_stack.ss_sp = stack_;
-    script_context_.uc_stack.ss_size = kStackBytes;
-    script_context_.uc_link = nullptr;
-    makecontext(&script_context_, &StackContext::Enter, 0);
-    // AddressSanitizer's swapcontext clears the shadow of the whole stack named here on every
-    // switch, which made a frame cost 190 us; the fiber annotations below tell it the same.
-    script_context_.uc_stack = {};
+    stack_ = TakeStack();
+    // A new stack as the switch leaves one: the entry to return to (with a null return address
+    // above it, where its caller would be), six zero registers and the control words in force.
+    auto* top = reinterpret_cast<std::uint64_t*>(
+        (reinterpret_cast<std::uintptr_t>(stack_) + kStackBytes) & ~std::uintptr_t{15});
+    *--top = 0;
+    *--top = reinterpret_cast<std::uintptr_t>(&StackContext::Enter);
+    for (int i = 0; i < 6; ++i) *--top = 0;
+    std::uint32_t mxcsr = 0;
+    std::uint16_t fpuControl = 0;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr));
+    asm volatile("fnstcw %0" : "=m"(fpuControl));
+    *--top = mxcsr | (std::uint64_t{fpuControl} << 32);
+    scriptStack_ = top;
   }
 
-  ~StackContext() override {
-    // The script's frames never unwind; their poisoned red zones must not outlive the stack.
-    ASAN_UNPOISON_MEMORY_REGION(stack_, kStackBytes);
-    munmap(stack_, kStackBytes);
-  }
+  ~StackContext() override { GiveBackStack(stack_); }
 
   ResumeOutcome Resume() override {
     if (finished_) return ResumeOutcome::Returned;
@@ -46,7 +110,7 @@ class StackContext final : public ScriptContext {
     void* hostFakeStack = nullptr;
     __sanitizer_start_switch_fiber(&hostFakeStack, stack_, kStackBytes);
     game_fuzz::SetScriptRunning(true);
-    swapcontext(&host_context_, &script_context_);
+    quillmore_fuzz_switch_stack(&hostStack_, scriptStack_);
     game_fuzz::SetScriptRunning(false);
     __sanitizer_finish_switch_fiber(hostFakeStack, nullptr, nullptr);
     return finished_ ? ResumeOutcome::Returned : ResumeOutcome::Yielded;
@@ -58,7 +122,7 @@ class StackContext final : public ScriptContext {
   void SwitchToHost() {
     void* scriptFakeStack = nullptr;
     __sanitizer_start_switch_fiber(&scriptFakeStack, hostBottom_, hostSize_);
-    swapcontext(&script_context_, &host_context_);
+    quillmore_fuzz_switch_stack(&scriptStack_, hostStack_);
     __sanitizer_finish_switch_fiber(scriptFakeStack, &hostBottom_, &hostSize_);
   }
 
@@ -68,11 +132,12 @@ class StackContext final : public ScriptContext {
     try {
       self->script_();
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "invariant 1 broken: an exception reached the host: %s\n", e.what());
+      std::fprintf(stderr, "rule \"no fault\" broken: an exception reached the host: %s\n",
+                   e.what());
       std::abort();
     } catch (...) {
       std::fprintf(stderr,
-                   "invariant 1 broken: an exception of no standard type reached the host\n");
+                   "rule \"no fault\" broken: an exception of no standard type reached the host\n");
       std::abort();
     }
     self->finished_ = true;
@@ -84,8 +149,8 @@ class StackContext final : public ScriptContext {
 
   ScriptFunction script_;
   void* stack_ = nullptr;
-  ucontext_t host_context_{};
-  ucontext_t script_context_{};
+  void* hostStack_ = nullptr;  // the stack pointer each side left off at
+  void* scriptStack_ = nullptr;
   const void* hostBottom_ = nullptr;
   std::size_t hostSize_ = 0;
   bool finished_ = false;

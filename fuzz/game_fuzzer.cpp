@@ -1,7 +1,6 @@
 // The whole plug-in under the fuzzer: each input is a settings file and a sequence of frames
-// with what the game does between them (fuzz/game/input.h). After every frame the five
-// invariants of fuzz/game/invariants.h must hold; the first that breaks stops the run with its
-// description.
+// with what the game does between them (fuzz/game/input.h). After every frame the rules of the
+// one checker (check/checker.h) must hold; the first that breaks stops the run with its line.
 #include <unistd.h>
 
 #include <cstdint>

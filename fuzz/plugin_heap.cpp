@@ -40,7 +40,7 @@ void OnAllocate(const volatile void* address, std::size_t size) {
   if (!ScriptRunning || InNative || address == nullptr) return;
   if (Live >= kMaxLive) {
     std::fprintf(stderr,
-                 "invariant 4 (bounded work) broken: the plug-in holds more than %zu "
+                 "rule \"bounded work\" broken: the plug-in holds more than %zu "
                  "heap blocks\n",
                  kMaxLive);
     std::abort();
@@ -52,8 +52,11 @@ void OnAllocate(const volatile void* address, std::size_t size) {
   Bytes += size;
 }
 
+// Called for every free of the process: only the plug-in's own code, on the script's stack and
+// outside the game's native calls, can free a block of its own, so the table is searched only
+// then.
 void OnFree(const volatile void* address) {
-  if (address == nullptr || Live == 0) return;
+  if (address == nullptr || Live == 0 || !ScriptRunning || InNative) return;
   std::size_t slot = Home(address);
   while (Blocks[slot].address != address) {
     if (Blocks[slot].address == nullptr) return;  // not the plug-in's

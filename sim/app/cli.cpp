@@ -46,6 +46,7 @@ int PlayHere(const Options& options, const Scenario& scenario, const RunFolder& 
   play.folder = folder.path;
   play.stallLimit = std::chrono::milliseconds(options.stallLimitMs);
   play.memory = options.memory;
+  play.check = !options.noCheck;
   play.progress = options.progress || Progress::ErrorIsTerminal();
   if (!options.trace.empty()) play.trace = std::filesystem::absolute(options.trace);
   InstallCrashReport();

@@ -19,6 +19,8 @@ void AddPublicOptions(CLI::App& app, Options& options) {
       ->option_text("PATH");
   app.add_flag("--keep-folder", options.keepFolder,
                "Keep the temporary working folder (Quillmore.ini, Quillmore.log) and say where");
+  app.add_flag("--no-check", options.noCheck,
+               "Leave the checker's rules of a correct frame and game unchecked");
   app.add_option("--folder", options.folder, "Play in DIR instead of a temporary folder")
       ->option_text("DIR");
   app.add_option("--stall-limit", options.stallLimitMs,

@@ -19,6 +19,7 @@ struct Options {
   bool wine = false;
   std::string runner = QUILLMORE_DEFAULT_RUNNER;
   bool keepFolder = false;
+  bool noCheck = false;
   std::string folder;
   int stallLimitMs = 10000;
   MemoryLimit memory;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/expectations.h"
-#include "app/log_follower.h"
 #include "app/timeline.h"
+#include "core/log_follower.h"
 #include "core/simulator.h"
 
 namespace sim::app {

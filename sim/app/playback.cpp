@@ -11,12 +11,13 @@
 #include "app/settings_file.h"
 #include "app/timeline.h"
 #include "app/trace.h"
-#include "app/tracker_inference.h"
 #include "core/simulator.h"
 #include "core/working_folder.h"
 
 namespace sim::app {
 namespace {
+
+PluginInspector Inspector = nullptr;
 
 // One run of a scenario, from the settings file to the expectations.
 class Playback {
@@ -66,6 +67,7 @@ class Playback {
       }
     }
     if (scenario_.start.logLocked) {
+      logLocked_ = *scenario_.start.logLocked;
       if (const auto failure = LockLog(options_.folder, *scenario_.start.logLocked)) {
         return Fail(kExitUsage, *failure);
       }
@@ -113,14 +115,17 @@ class Playback {
     std::vector<TimelineEntry> changes;
     if (const std::optional<int> failed = ApplyChanges(frame, next, changes)) return failed;
     observer_.Begin(std::move(changes), settings_.Text());
+    const check::PassStart pass = check::PassStart::Of(simulator_);
     if (!simulator_.RunFrame()) EndStalled(frame);
     memory_.AfterFrame(frame);
     const std::vector<TimelineEntry> entries = observer_.End(settings_.Text());
 
     const Game& game = simulator_.game();
-    const std::string before = tracker_.state();
-    const std::string& after =
-        tracker_.Step(observer_.helpTexts(), observer_.logLines(), observer_.minigameRunning());
+    const std::string before = check::StateName(checker_.inferredState());
+    const std::string broken =
+        checker_.AfterFrame(pass, simulator_, observer_.logLines(),
+                            Inspector ? Inspector() : std::nullopt, !logLocked_);
+    const std::string after = check::StateName(checker_.inferredState());
     if (!entries.empty() || after != before) {
       progress_.Clear();
       timeline_.Frame(game.frame, game.gameTimer, game.money, before, after, entries);
@@ -130,6 +135,7 @@ class Playback {
       return Fail(kExitPluginFailed,
                   "the plug-in faulted at frame " + std::to_string(frame) + ": " + *fault);
     }
+    if (options_.check && !broken.empty() && !checkFailure_) checkFailure_ = broken;
     progress_.AfterFrame(frame);
     return std::nullopt;
   }
@@ -144,6 +150,7 @@ class Playback {
         return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
       }
       if (next->logLocked) {
+        logLocked_ = *next->logLocked;
         if (const auto failure = LockLog(options_.folder, *next->logLocked)) {
           return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
         }
@@ -183,13 +190,15 @@ class Playback {
   int Finish() {
     progress_.Clear();
     const Game& game = simulator_.game();
-    timeline_.End(game.frame, game.money, tracker_.state());
+    const std::string tracker = check::StateName(checker_.inferredState());
+    timeline_.End(game.frame, game.money, tracker);
     run_.money = game.money;
-    run_.tracker = tracker_.state();
+    run_.tracker = tracker;
     run_.history = ReadHistory(options_.folder);
     settings_.Hold(false);
     run_.ini = settings_.Text();
-    const CheckResult checked = CheckExpectations(scenario_.expect, run_);
+    CheckResult checked = CheckExpectations(scenario_.expect, run_);
+    if (checkFailure_) checked.failures.insert(checked.failures.begin(), *checkFailure_);
     if (!checked.failures.empty()) {
       std::string line = "expectation failed: " + checked.failures.front();
       if (checked.failures.size() > 1) {
@@ -214,7 +223,9 @@ class Playback {
   std::optional<WorkingFolder> inFolder_;
   std::unique_ptr<TraceWriter> trace_;
   Timeline timeline_;
-  TrackerInference tracker_;
+  check::Checker checker_;
+  std::optional<std::string> checkFailure_;  // the first rule a frame broke
+  bool logLocked_ = false;
   RunRecord run_;
   FrameObserver observer_;
   MemoryWatch memory_;
@@ -222,6 +233,10 @@ class Playback {
 };
 
 }  // namespace
+
+void SetPluginInspector(PluginInspector inspect) {
+  Inspector = inspect;
+}
 
 int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoader& loadPlugin,
          std::ostream& out, std::ostream& err) {

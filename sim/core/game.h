@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -94,7 +95,7 @@ struct Game {
 
   // Texts the game hashes to a value of the test's choosing instead of NameHash (a hash with
   // its top bit set, say).
-  std::map<std::string, std::uint32_t> nameHashOverrides;
+  std::map<std::string, std::uint32_t, std::less<>> nameHashOverrides;
 
   // A native whose every call throws std::runtime_error("simulated failure") into the plug-in
   // (0: none); only the native build, where the plug-in calls the game directly, can use it.
@@ -123,6 +124,9 @@ struct Game {
 
   // What happened in the current frame (cleared at its start) ...
   std::vector<CallRecord> frameCalls;
+  // Off: frameCalls keep each call's hash, frame and result but not its arguments and texts,
+  // which costs no allocation per call (long runs that only count and order the calls).
+  bool recordCallDetails = true;
   std::vector<ScreenItem> frameScreen;
   std::vector<MoneyChange> frameMoney;
   // ... and over the whole run, unless keepHistory is off (long runs).

@@ -15,10 +15,10 @@ float NativeCall::Float(std::size_t i) {
   return std::bit_cast<float>(UInt(i));
 }
 
-std::string NativeCall::Text(std::size_t i) {
+std::string_view NativeCall::TextView(std::size_t i) {
   const char* address = Pointer<const char>(i);
-  std::string text = address ? std::string(address) : std::string();
-  record_.texts[i] = text;
+  const std::string_view text = address ? std::string_view(address) : std::string_view();
+  if (game.recordCallDetails) record_.texts[i] = std::string(text);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 #include "core/game_texts.h"
@@ -23,8 +24,10 @@ class NativeCall {
   std::uint32_t UInt(std::size_t i);
   std::int32_t Int(std::size_t i) { return static_cast<std::int32_t>(UInt(i)); }
   float Float(std::size_t i);
-  // Reads the text at the argument's address and keeps it in the call record.
-  std::string Text(std::size_t i);
+  // Reads the text at the argument's address and keeps it in the call record (when the game
+  // keeps call details); the view reads it in place, without a copy.
+  std::string Text(std::size_t i) { return std::string(TextView(i)); }
+  std::string_view TextView(std::size_t i);
   template <class T>
   T* Pointer(std::size_t i) {
     if (Raw(i) == 0) Fault("null address in argument " + std::to_string(i));

@@ -35,7 +35,7 @@ const NativeInfo kNatives[] = {
     {0xFD340785ADF8CFB7, "name hash",
      [](NativeCall& c) {
        c.ExpectArgs(1);
-       const std::string text = c.Text(0);
+       const std::string_view text = c.TextView(0);
        const auto forced = c.game.nameHashOverrides.find(text);
        c.ReturnUInt(forced != c.game.nameHashOverrides.end() ? forced->second : NameHash(text));
      }},

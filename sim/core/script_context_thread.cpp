@@ -59,11 +59,15 @@ class ThreadContext final : public ScriptContext {
     return turns_->finished ? ResumeOutcome::Returned : ResumeOutcome::Yielded;
   }
 
+  // Runs on the script's thread, which a dropped script never leaves: the context may be freed
+  // while it waits here, and a wait may wake without a notify. After the wait only what the
+  // thread owns is touched.
   void Yield() override {
-    std::unique_lock lock(turns_->mutex);
-    turns_->scriptsTurn = false;
-    turns_->changed.notify_all();
-    turns_->changed.wait(lock, [&] { return turns_->scriptsTurn; });
+    const std::shared_ptr<Turns> turns = turns_;
+    std::unique_lock lock(turns->mutex);
+    turns->scriptsTurn = false;
+    turns->changed.notify_all();
+    turns->changed.wait(lock, [&turns] { return turns->scriptsTurn; });
   }
 
  private:

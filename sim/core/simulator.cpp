@@ -45,6 +45,7 @@ bool Simulator::RunFrame() {
 
   if (!context_ && script_ != nullptr && !scriptReturned_) {
     context_ = NewScriptContext(script_, stallLimit_);
+    ++scriptStarts_;
   }
   if (context_) {
     switch (context_->Resume()) {
@@ -146,7 +147,11 @@ std::uint64_t* Simulator::OnNativeCall() {
     Fault("unknown native " + HashText(current_.hash));
   }
   for (std::size_t i = 0; i < 8; ++i) resultArea_[i] = i < 3 ? current_.result[i] : 0;
-  game_.frameCalls.push_back(current_);
+  if (game_.recordCallDetails) {
+    game_.frameCalls.push_back(current_);
+  } else {
+    game_.frameCalls.push_back({current_.frame, current_.hash, {}, current_.result, {}});
+  }
   if (callSink_) callSink_(current_);
   return resultArea_;
 }

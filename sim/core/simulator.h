@@ -47,6 +47,8 @@ class Simulator {
 
   bool ScriptRegistered() const { return script_ != nullptr; }
   bool ScriptRunning() const { return context_ != nullptr; }
+  // How often the script has been started, a start after a session reload included.
+  int ScriptStarts() const { return scriptStarts_; }
   bool ScriptReturned() const { return scriptReturned_; }
   bool Stalled() const { return stalled_; }
   int ScriptRegistrations() const { return scriptRegistrations_; }
@@ -79,6 +81,7 @@ class Simulator {
   KeyboardHandler keyboardHandler_ = nullptr;
   int scriptRegistrations_ = 0;
   int keyboardRegistrations_ = 0;
+  int scriptStarts_ = 0;
   std::unique_ptr<ScriptContext> context_;
   bool scriptReturned_ = false;
   bool stalled_ = false;

@@ -31,8 +31,7 @@ std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float 
   Invoke(natives::kRequestPropset, propset);
   const std::int32_t start = ReadGameTimer();
   while (!Invoke<bool>(natives::kIsPropsetLoaded, propset)) {
-    const auto waited = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadGameTimer()) -
-                                                  static_cast<std::uint32_t>(start));
+    const auto waited = static_cast<std::int32_t>(GameTimeBetween(start, ReadGameTimer()));
     if (waited > kLoadWaitMs) break;
     Invoke(natives::kRequestPropset, propset);
     scriptWait(0);

@@ -22,10 +22,8 @@ void StartSettingsWatch();
 // payout always use the same settings.
 inline void WatchSettingsFile() {
   const std::int32_t now = ReadGameTimer();
-  // Unsigned: a timer that jumps backwards (a new session) counts as time gone by rather than
-  // as weeks to wait.
-  if (static_cast<std::uint32_t>(now) -
-          static_cast<std::uint32_t>(settings_reload_detail::LastLook) <
+  // A timer that jumps backwards (a new session) counts as time gone by, not as weeks to wait.
+  if (GameTimeBetween(settings_reload_detail::LastLook, now) <
       settings_reload_detail::kLookIntervalMs) {
     return;
   }

@@ -48,6 +48,15 @@ void ThrowingScript() {
   throw 42;  // leaves the script function, as no plug-in may
 }
 
+// Pays $1.00 in its first pass, with no game and no notification to pay for.
+void PayingScript() {
+  nativeInit(0xBC3422DC91667621);  // add money
+  nativePush64(100);
+  nativePush64(0);
+  nativeCall();
+  WaitingScript();
+}
+
 struct ReturningCase {
   const char* name;
   sim::app::PluginLoader loader;
@@ -81,6 +90,31 @@ TEST(QuillmoreSim, ReportsHowThePluginEnded) {
     EXPECT_NE(outcome.out.find(c.outContains), std::string::npos) << outcome.out;
     EXPECT_EQ(temp.FoldersLeft(), std::vector<std::filesystem::path>{});
   }
+}
+
+// The checker judges every frame: a rule broken is an expectation that fails, unless asked not to.
+TEST(QuillmoreSim, FailsARunWhoseFrameBreaksARuleOfTheChecker) {
+  constexpr const char* kPaid = R"(frames = 2
+
+[start]
+money = 700
+
+[expect]
+money = 800
+)";
+  const cli_run::ScratchTemp temp;
+  const Outcome checked = cli_run::Play(kPaid, {}, Registering(PayingScript));
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_EQ(checked.err,
+            "quillmore-sim: expectation failed: rule \"one payout per game\" broken at frame 1: "
+            "moved 100 cents on a pass that did not take the game's notification away (the "
+            "tracker went from Idle to Idle)\n");
+  const Outcome unchecked = cli_run::Play(kPaid, {"--no-check"}, Registering(PayingScript));
+  EXPECT_EQ(unchecked.status, 0) << unchecked.err;
+  // The same timeline after its first line, which names each run's own scenario file.
+  const auto timeline = [](const std::string& out) { return out.substr(out.find('\n')); };
+  EXPECT_EQ(timeline(unchecked.out),
+            timeline(checked.out) + "the expectation is met\n");  // the same timeline
 }
 
 // These leave a script behind that can never be stopped or a process that is going down, so

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/format.h"
-#include "app/tracker_inference.h"
+#include "check/state_inference.h"
 
 namespace {
 
@@ -78,16 +78,39 @@ TEST(TrackerInference, FollowsEveryRoadThroughTheTracker) {
           "Fatal: invalid stoi argument, check the logs for more info."},
          true}},
        {"AwaitingBuyIn", "AwaitingBuyIn"}},
+      {"a multiplier that is no whole number",
+       {{{},
+         {"minigame started. buy in: $5.000000",
+          "bad value for PokerMultiplier: \"ten\" (a whole number is expected). skipping this "
+          "game..."},
+         true}},
+       {"Skipped"}},
+      {"a value that only quotes the words of a skip",
+       {{{}, {"minigame is starting (1). player balance: $100.000000"}, true},
+        {{},
+         {"bad value for ShowHelpMessages: \"x. skipping this game...\" (a whole number or "
+          "true/false is expected)",
+          "unknown setting \"skipping this game...\" is ignored; names are case-sensitive, with "
+          "no spaces around the '='"},
+         true}},
+       {"AwaitingBuyIn", "AwaitingBuyIn"}},
       {"a state text corrects an unknown start",
        {{{"waiting for money notification..."}, {}, false}},
        {"AwaitingNotification"}},
   };
   for (const InferenceCase& c : cases) {
     SCOPED_TRACE(c.road);
-    sim::app::TrackerInference tracker;
+    check::StateInference tracker;
     std::vector<std::string> states;
-    for (const Pass& pass : c.passes)
-      states.push_back(tracker.Step(pass.help, pass.log, pass.running));
+    for (const Pass& pass : c.passes) {
+      std::vector<sim::ScreenItem> screen;
+      for (const std::string& text : pass.help) {
+        screen.push_back({});
+        screen.back().kind = sim::ScreenKind::HelpText;
+        screen.back().text = text;
+      }
+      states.push_back(check::StateName(tracker.Step(screen, pass.log, pass.running)));
+    }
     EXPECT_EQ(states, c.states);
   }
 }

@@ -1,8 +1,9 @@
 // A million frames of random play with a fixed seed: games of all four minigames start and end,
 // money moves between and during them, some players hold nearly the largest balance, the game's
 // money notification comes in time, late or never, the developer tools are on for half of the
-// run, and keys are pressed throughout. Every payout must be exact, every game must leave the
-// tracker in Idle, and the process must not grow.
+// run, and keys are pressed throughout. The one checker (check/checker.h) judges every frame:
+// every payout exact, every game back in Idle, nothing kept per pass; and the process must not
+// grow.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,9 @@
 #include <limits>
 #include <random>
 
+#include "check/checker.h"
+#include "check/plugin_state.h"
+#include "core/log_follower.h"
 #include "devtools/switch.h"
 #include "shell/startup.h"
 #include "stakes/tracker.h"
@@ -63,18 +67,12 @@ std::int64_t ResidentBytes() {
 
 enum class Notification { InTime, Late, Missing };
 
-struct Tally {
+// What the soak chose; what the games came to is the checker's tally.
+struct Choices {
   int games = 0;
-  int paid = 0;
-  int cappedLosses = 0;
-  int cappedGains = 0;
   int nearLargest = 0;
-  int skipped = 0;
   int late = 0;
   int missing = 0;
-  int leftBeforeBuyIn = 0;
-  int notIdle = 0;
-  int wrongPayouts = 0;
   std::uint64_t toolsOnFrames = 0;
 };
 
@@ -90,14 +88,13 @@ class Soak : public PluginTest {
   }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
-  // One frame. Money the plug-in moved is added up for the game under way.
+  // One frame, judged by the checker; false when the script stalled or a rule broke.
   bool Frame() {
+    const check::PassStart pass = check::PassStart::Of(sim);
     if (!sim.RunFrame()) return false;
-    for (const sim::MoneyChange& change : game.frameMoney) {
-      moved_ += change.cents;
-      ++moves_;
-    }
-    if (quillmore::IsDebugToolsOn()) ++tally_.toolsOnFrames;
+    broken_ = checker_.AfterFrame(pass, sim, log_.NewLines(), check::ReadPluginState());
+    if (!broken_.empty()) return false;
+    if (quillmore::IsDebugToolsOn()) ++chosen_.toolsOnFrames;
     if (game.frame == kMemorySampleFrame) residentAtSample_ = ResidentBytes();
     return true;
   }
@@ -168,41 +165,35 @@ class Soak : public PluginTest {
     return Frame();  // the last idle pass before the game reads the balance without a change
   }
 
+  // The checker says when a tracker is stuck; this only waits for the end of the game.
   bool SettleInIdle() {
     for (int i = 0; i < kSettleFrames && TrackerState() != StakesState::Idle; ++i) {
       if (!Frame()) return false;
     }
-    if (TrackerState() != StakesState::Idle) ++tally_.notIdle;
     return true;
   }
 
   // One game from the gap before it until the tracker is back in Idle.
   bool PlayGame() {
     if (!Gap()) return false;
-    ++tally_.games;
-    moved_ = 0;
-    moves_ = 0;
+    ++chosen_.games;
     const std::int32_t before = game.money;
-    if (nearLargest_) ++tally_.nearLargest;
+    if (nearLargest_) ++chosen_.nearLargest;
     game.runningMinigame = sim::NameHash(kMinigames[Between(0, 3)]);
     if (!Frames(1 + Between(0, 8))) return false;
 
     if (Chance(0.05)) {
       // The player leaves before paying anything; what the money does next is no buy-in.
-      ++tally_.leftBeforeBuyIn;
       game.runningMinigame = 0;
       if (!Frames(Between(1, 5))) return false;
       game.money += Between(1, 500);
-      if (!SettleInIdle()) return false;
-      if (moves_ != 0) ++tally_.wrongPayouts;
-      return true;
+      return SettleInIdle();
     }
 
     const std::int32_t affordable = before / static_cast<std::int32_t>(kMultiplier);
     const std::int32_t buyIn = nearLargest_   ? Between(1, kNearLargestBuyIn)
                                : Chance(0.15) ? Between(affordable + 1, before)
                                               : Between(1, std::max(1, affordable));
-    const bool skipped = kMultiplier * buyIn > before;
     game.money -= buyIn;
     for (int hand = Between(0, 12); hand > 0; --hand) {
       if (Chance(0.1)) PressHarmlessKey();
@@ -215,8 +206,6 @@ class Soak : public PluginTest {
     game.money =
         Purse(std::int64_t{game.money} + (Chance(0.5) ? Between64(0, 3 * std::int64_t{buyIn}) : 0));
     game.runningMinigame = 0;
-    const std::int32_t atEnd = game.money;
-    const std::int64_t result = std::int64_t{atEnd} - before;
 
     const int roll = Between(0, 9);
     const Notification notification =
@@ -225,37 +214,16 @@ class Soak : public PluginTest {
       if (!Frames(Between(0, kInTimeFrames))) return false;
       game.moneyNotificationShowing = true;
     } else if (notification == Notification::Late) {
+      ++chosen_.late;
       if (!Frames(Between(kLateFrames, kLateFrames + 60))) return false;
       game.moneyNotificationShowing = true;
+    } else {
+      ++chosen_.missing;
     }
     if (!SettleInIdle()) return false;
     // The game takes its notification down by itself when the plug-in does not.
     if (!Frames(Between(1, 5))) return false;
     game.moneyNotificationShowing = false;
-
-    std::int64_t expected = 0;
-    if (skipped) {
-      ++tally_.skipped;
-    } else if (notification == Notification::InTime) {
-      ++tally_.paid;
-      expected = (kMultiplier - 1) * result;
-      // A loss stops at what the player has, a gain at the largest balance.
-      if (-expected > atEnd) {
-        ++tally_.cappedLosses;
-        expected = -std::int64_t{atEnd};
-      } else if (expected > kLargestBalance - std::int64_t{atEnd}) {
-        ++tally_.cappedGains;
-        expected = kLargestBalance - std::int64_t{atEnd};
-      }
-    } else {
-      ++(notification == Notification::Late ? tally_.late : tally_.missing);
-    }
-    if (moved_ != expected || moves_ > 1 || game.money != atEnd + expected) {
-      ++tally_.wrongPayouts;
-      ADD_FAILURE() << "game " << tally_.games << " at frame " << game.frame << ": before "
-                    << before << ", buy-in " << buyIn << ", at the end " << atEnd << ", moved "
-                    << moved_ << " in " << moves_ << " steps, expected " << expected;
-    }
     return true;
   }
 
@@ -265,42 +233,47 @@ class Soak : public PluginTest {
   }
 
   std::mt19937_64 random_{20240611};
-  std::int64_t moved_ = 0;
-  int moves_ = 0;
+  check::Checker checker_;
+  sim::LogFollower log_{"Quillmore.log"};
+  std::string broken_;  // the rule a frame broke
   std::int64_t residentAtSample_ = 0;
   bool nearLargest_ = false;  // this game starts near the largest balance
-  Tally tally_;
+  Choices chosen_;
 };
 
 TEST_F(Soak, MillionFramesKeepTheLedgerExactAndTheMemoryFlat) {
   game.keepHistory = false;
   game.money = 500000;
   Start("DevTools=1\nMultiplier=3\nShowHelpMessages=1\n");
-  while (game.frame < kFrames && tally_.wrongPayouts < 10) {
-    ASSERT_TRUE(PlayGame()) << "the plug-in stopped yielding at frame " << game.frame;
+  while (game.frame < kFrames) {
+    ASSERT_TRUE(PlayGame()) << (broken_.empty() ? "the plug-in stopped yielding at frame " +
+                                                      std::to_string(game.frame)
+                                                : broken_);
   }
   const std::int64_t growth = ResidentBytes() - residentAtSample_;
+  const check::Tally& tally = checker_.tally();
 
   std::printf(
       "%llu frames, %d games: %d paid (%d losses capped, %d gains capped), %d near the largest "
-      "balance, %d skipped, %d with a late and %d without a notification, %d left before the "
-      "buy-in; tools on for %llu frames; resident memory grew by %lld bytes after frame %llu\n",
-      static_cast<unsigned long long>(game.frame), tally_.games, tally_.paid, tally_.cappedLosses,
-      tally_.cappedGains, tally_.nearLargest, tally_.skipped, tally_.late, tally_.missing,
-      tally_.leftBeforeBuyIn, static_cast<unsigned long long>(tally_.toolsOnFrames),
+      "balance, %d skipped, %d with a late and %d without a notification (%d timed out), %d left "
+      "before the buy-in; tools on for %llu frames; resident memory grew by %lld bytes after "
+      "frame %llu\n",
+      static_cast<unsigned long long>(game.frame), chosen_.games, tally.paid, tally.cappedLosses,
+      tally.cappedGains, chosen_.nearLargest, tally.skipped, chosen_.late, chosen_.missing,
+      tally.timedOut, tally.leftBeforeBuyIn, static_cast<unsigned long long>(chosen_.toolsOnFrames),
       static_cast<long long>(growth), static_cast<unsigned long long>(kMemorySampleFrame));
-  EXPECT_EQ(tally_.wrongPayouts, 0);
-  EXPECT_EQ(tally_.notIdle, 0);
   EXPECT_LT(growth, kAllowedGrowth);
   // Every road was taken, and the tools were on for half of the run.
-  EXPECT_GT(tally_.paid, 0);
-  EXPECT_GT(tally_.cappedLosses, 0);
-  EXPECT_GT(tally_.cappedGains, 0);
-  EXPECT_GT(tally_.skipped, 0);
-  EXPECT_GT(tally_.late, 0);
-  EXPECT_GT(tally_.missing, 0);
-  EXPECT_GT(tally_.leftBeforeBuyIn, 0);
-  EXPECT_NEAR(static_cast<double>(tally_.toolsOnFrames), kFrames / 2.0, kFrames * 0.02);
+  EXPECT_EQ(tally.games, chosen_.games);
+  EXPECT_GT(tally.paid, 0);
+  EXPECT_GT(tally.cappedLosses, 0);
+  EXPECT_GT(tally.cappedGains, 0);
+  EXPECT_GT(tally.skipped, 0);
+  EXPECT_GT(tally.timedOut, 0);
+  EXPECT_GT(chosen_.late, 0);
+  EXPECT_GT(chosen_.missing, 0);
+  EXPECT_GT(tally.leftBeforeBuyIn, 0);
+  EXPECT_NEAR(static_cast<double>(chosen_.toolsOnFrames), kFrames / 2.0, kFrames * 0.02);
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ const Regression kRegressions[] = {
      // an empty Quillmore.ini; 2 frames; poker; 6 frames; the end; the notification; 6 frames
      // (found by the fuzzer, minimised)
      "0000000103010005030004010005"},
+    {"TimerJumpsPastItsWrapDuringTheWait",
+     "the game timer jumped by more than 2^31 ms between two frames while the tracker waited for "
+     "the notification; the plug-in's wrapping measure then reads a wait shorter than 5000 ms, "
+     "and the checker, which had added the jumps up, called the tracker stuck. It now measures "
+     "the wait as the game timer tells it, as the plug-in does (no game jumps so far)",
+     // no Quillmore.ini; a game whose wait for the notification spans timer jumps of nearly
+     // 2^30 ms each (found by the fuzzer, minimised)
+     "01000055030102e80300010300000157ffffffff5757575757575757ffffff"},
 };
 
 // ctest names each row by this.

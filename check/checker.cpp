@@ -1,0 +1,367 @@
+#include "check/checker.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "base/game_timer.h"
+#include "host/natives.h"
+
+namespace check {
+namespace {
+
+using quillmore::StakesState;
+namespace natives = quillmore::natives;
+
+constexpr std::int64_t kLargestBalance = INT32_MAX;
+
+std::int32_t Saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+std::string Cents(std::int64_t cents) {
+  return std::to_string(cents) + " cents";
+}
+
+// The pass read Quillmore.ini: it may then name each of its lines.
+bool ReadTheSettings(const std::vector<std::string>& log) {
+  return std::find(log.begin(), log.end(), "settings file loaded") != log.end();
+}
+
+std::size_t SettingsFileLines() {
+  std::ifstream in("Quillmore.ini", std::ios::binary);
+  return static_cast<std::size_t>(std::count(std::istreambuf_iterator<char>(in),
+                                             std::istreambuf_iterator<char>(), '\n')) +
+         1;
+}
+
+// "multiplier for this game: 3 (PokerMultiplier)": the one word the log gives on the factor.
+std::optional<std::int32_t> LoggedFactor(const std::vector<std::string>& log) {
+  static const std::string kPrefix = "multiplier for this game: ";
+  for (const std::string& line : log) {
+    if (line.compare(0, kPrefix.size(), kPrefix) == 0) {
+      return static_cast<std::int32_t>(std::strtol(line.c_str() + kPrefix.size(), nullptr, 10));
+    }
+  }
+  return std::nullopt;
+}
+
+std::size_t FirstCall(const sim::Game& game, std::uint64_t a, std::uint64_t b = 0) {
+  for (std::size_t i = 0; i < game.frameCalls.size(); ++i) {
+    if (game.frameCalls[i].hash == a || (b != 0 && game.frameCalls[i].hash == b)) return i;
+  }
+  return game.frameCalls.size();
+}
+
+}  // namespace
+
+PassStart PassStart::Of(const sim::Simulator& simulator) {
+  const sim::Game& game = simulator.game();
+  return {game.money, game.runningMinigame != 0, game.moneyNotificationShowing,
+          simulator.ScriptStarts()};
+}
+
+std::string Checker::Broken(const char* rule, const std::string& detail) const {
+  return std::string("rule \"") + rule + "\" broken at frame " + std::to_string(frame_) + ": " +
+         detail;
+}
+
+std::string Checker::AfterFrame(const PassStart& pass, const sim::Simulator& simulator,
+                                const std::vector<std::string>& log,
+                                const std::optional<PluginState>& plugin, bool logReadable) {
+  const sim::Game& game = simulator.game();
+  frame_ = game.frame;
+  timer_ = game.gameTimer;
+  const bool started = simulator.ScriptStarts() != pass.scriptStarts;
+  const bool running = simulator.ScriptRunning();
+  if (started) {
+    inference_.Reset(StakesState::Idle);
+    now_ = StakesState::Idle;
+    followed_.reset();
+    end_.reset();
+    logBlind_ = false;
+  }
+  before_ = now_;
+  // The inference stays the log's alone, so that the timeline reads the same natively and
+  // under Wine; the tracker's word, where at hand, takes over while the log says nothing.
+  inference_.Step(game.frameScreen, log, pass.minigameRunning);
+  const bool withTracker = plugin && running;
+  if (!logReadable) {
+    logBlind_ = true;
+  } else if (logBlind_ && !pass.minigameRunning && inference_.state() == StakesState::Idle &&
+             (!withTracker || plugin->state == StakesState::Idle)) {
+    logBlind_ = false;  // nothing can be under way that the log did not show
+  }
+  stateKnown_ = withTracker || !logBlind_;
+  now_ = !running ? StakesState::Idle : withTracker ? plugin->state : inference_.state();
+
+  std::string broken = Faults(game);
+  if (broken.empty()) broken = Work(game, log, plugin);
+  if (broken.empty() && running && stateKnown_) {
+    if (!logBlind_) broken = Agreement(plugin);
+    if (broken.empty()) broken = Steps(pass, plugin, log);
+  }
+  if (broken.empty()) broken = Moves(pass, game);
+  if (broken.empty() && running && stateKnown_) broken = Settled(pass);
+  if (now_ == StakesState::Idle || !running) followed_.reset();
+  previous_ = pass;
+  return broken;
+}
+
+// Whatever the simulated game caught: a nested, unknown or misused native, a stale text.
+std::string Checker::Faults(const sim::Game& game) {
+  if (game.faults.size() < faultsSeen_) faultsSeen_ = 0;  // a new game
+  if (game.faults.size() == faultsSeen_) return {};
+  const std::string& fault = game.faults[faultsSeen_];
+  faultsSeen_ = game.faults.size();
+  return Broken("no fault", "the simulated game caught one: " + fault);
+}
+
+std::string Checker::Work(const sim::Game& game, const std::vector<std::string>& log,
+                          const std::optional<PluginState>& plugin) {
+  if (game.frameCalls.size() > limits_.nativeCallsPerPass) {
+    return Broken("bounded work", std::to_string(game.frameCalls.size()) +
+                                      " native calls in one pass, more than " +
+                                      std::to_string(limits_.nativeCallsPerPass));
+  }
+  if (log.size() > limits_.logLinesPerPass) {
+    const std::size_t allowed =
+        limits_.logLinesPerPass + (ReadTheSettings(log) ? SettingsFileLines() : 0);
+    if (log.size() > allowed) {
+      return Broken("bounded work",
+                    std::to_string(log.size()) + " log lines in one pass, more than " +
+                        std::to_string(allowed) + "; the last \"" + log.back() + "\"");
+    }
+  }
+  if (plugin && plugin->heapBytes && *plugin->heapBytes > limits_.pluginHeapBytes) {
+    return Broken("bounded work", "the plug-in holds " + std::to_string(*plugin->heapBytes) +
+                                      " bytes of heap, more than " +
+                                      std::to_string(limits_.pluginHeapBytes) +
+                                      ": something is kept or leaked pass after pass");
+  }
+  return {};
+}
+
+// What the log and the state texts tell is what the tracker holds.
+std::string Checker::Agreement(const std::optional<PluginState>& plugin) {
+  if (!plugin || plugin->state == inference_.state()) return {};
+  return Broken("the log tells the tracker's state",
+                std::string("the log and state texts tell ") + StateName(inference_.state()) +
+                    ", but the tracker is " + StateName(plugin->state));
+}
+
+// The game's start, buy-in and result, measured from the money as each pass found it.
+std::string Checker::Steps(const PassStart& pass, const std::optional<PluginState>& plugin,
+                           const std::vector<std::string>& log) {
+  if (before_ == now_) return {};
+  if (before_ == StakesState::Idle && now_ == StakesState::AwaitingBuyIn) {
+    ++tally_.games;
+    // The pass before, an Idle pass without a minigame, read the balance the game starts from.
+    followed_ = Followed{previous_.money, std::nullopt, std::nullopt, std::nullopt, false};
+    if (plugin && plugin->startMoney != previous_.money) {
+      return Broken("the game is measured from the money",
+                    "the game started from a balance of " + Cents(plugin->startMoney) +
+                        ", but the player held " + Cents(previous_.money) + " on the pass before");
+    }
+    return {};
+  }
+  if (before_ == StakesState::Idle && now_ == StakesState::Skipped) ++tally_.skipped;
+  if (before_ == StakesState::AwaitingBuyIn) {
+    if (now_ == StakesState::Idle) ++tally_.leftBeforeBuyIn;
+    if (now_ == StakesState::InProgress || now_ == StakesState::Skipped) {
+      return BuyIn(pass, plugin, log);
+    }
+  }
+  if (before_ == StakesState::Finished && now_ == StakesState::AwaitingNotification && followed_) {
+    followed_->result = Saturated(std::int64_t{pass.money} - followed_->startMoney);
+    if (plugin && plugin->delta != *followed_->result) {
+      return Broken("the game is measured from the money",
+                    "the tracker took a result of " + Cents(plugin->delta) +
+                        ", but the balance went from " + Cents(followed_->startMoney) + " to " +
+                        Cents(pass.money));
+    }
+  }
+  return {};
+}
+
+// The buy-in pass raises the game or leaves it alone, by the multiplier the settings as read
+// give (the tracker's word natively, the log's where it says) and what the player holds.
+std::string Checker::BuyIn(const PassStart& pass, const std::optional<PluginState>& plugin,
+                           const std::vector<std::string>& log) {
+  const bool raised = now_ == StakesState::InProgress;
+  if (!raised) ++tally_.skipped;
+  if (!followed_) return {};
+  const std::int64_t start = followed_->startMoney;
+  const std::int32_t buyIn = Saturated(start - pass.money);
+  followed_->buyIn = buyIn;
+  if (!plugin) {
+    followed_->factor = LoggedFactor(log);
+    return {};
+  }
+  if (plugin->buyIn != buyIn) {
+    return Broken("the game is measured from the money",
+                  "the tracker took a buy-in of " + Cents(plugin->buyIn) +
+                      ", but the balance went from " + Cents(start) + " to " + Cents(pass.money));
+  }
+  const std::optional<std::int32_t> multiplier = plugin->multiplier;
+  const bool affordable = multiplier && Saturated(std::int64_t{*multiplier} * buyIn) <= start;
+  if (!raised) {
+    if (multiplier && *multiplier >= 0 && affordable) {
+      return Broken("the multiplier comes from the settings as read",
+                    "a game the player could afford was left alone: x" +
+                        std::to_string(*multiplier) + " of a buy-in of " + Cents(buyIn) +
+                        " on a balance of " + Cents(start));
+    }
+    return {};
+  }
+  if (!multiplier) {
+    return Broken("the multiplier comes from the settings as read",
+                  "a game was raised although its multiplier reads as no whole number");
+  }
+  if (*multiplier < 0) {
+    return Broken("the multiplier comes from the settings as read",
+                  "a game was raised with the multiplier " + std::to_string(*multiplier) +
+                      "; one below 0 leaves the game alone");
+  }
+  if (plugin->factor != *multiplier) {
+    return Broken("the multiplier comes from the settings as read",
+                  "the tracker holds x" + std::to_string(plugin->factor) +
+                      " where the settings give x" + std::to_string(*multiplier));
+  }
+  if (!affordable) {
+    return Broken("the multiplier comes from the settings as read",
+                  "a game was raised although x" + std::to_string(*multiplier) +
+                      " of its buy-in of " + Cents(buyIn) + " exceeds the balance of " +
+                      Cents(start));
+  }
+  followed_->factor = *multiplier;
+  return {};
+}
+
+// Every move of the plug-in: never past the balance's bounds, and only as the payout of the
+// game just over, once, on the pass that takes the game's notification away.
+std::string Checker::Moves(const PassStart& pass, const sim::Game& game) {
+  const std::size_t removedAt = FirstCall(game, natives::kRemoveNotification);
+  const bool payoutPass = before_ == StakesState::AwaitingNotification &&
+                          now_ == StakesState::Idle && removedAt < game.frameCalls.size();
+  if (game.frameMoney.empty() && !payoutPass) {
+    if (before_ == StakesState::AwaitingNotification && now_ == StakesState::Idle) {
+      ++tally_.timedOut;
+    }
+    return {};
+  }
+  std::int64_t balance = pass.money;
+  std::int64_t moved = 0;
+  for (const sim::MoneyChange& change : game.frameMoney) {
+    const std::string what = Cents(change.cents) + " on a balance of " + Cents(balance);
+    balance += change.cents;
+    moved += change.cents;
+    if (balance > kLargestBalance) {
+      return Broken("the balance never wraps", "a gain of " + what + " passes 2147483647");
+    }
+    if (change.cents < 0 && balance < 0) {
+      return Broken("the balance never wraps",
+                    "a loss of " + what + " takes more than the player has");
+    }
+  }
+  if (!stateKnown_) return {};
+  if (!game.frameMoney.empty()) {
+    const std::size_t firstMove = FirstCall(game, natives::kAddMoney, natives::kRemoveMoney);
+    if (!payoutPass || !pass.notificationShowing || removedAt > firstMove) {
+      return Broken(
+          "one payout per game",
+          "moved " + Cents(moved) +
+              " on a pass that did not take the game's notification away (the tracker went from " +
+              StateName(before_) + " to " + StateName(now_) + ")");
+    }
+    if (game.frameMoney.size() > 1) {
+      return Broken("one payout per game", "moved money " + std::to_string(game.frameMoney.size()) +
+                                               " times in one payout, " + Cents(moved) + " in all");
+    }
+  }
+  return Payout(game, pass.money, moved);
+}
+
+// The payout moves (multiplier - 1) x the game's result, a loss stopped at what the player
+// holds and a gain at the largest balance, and its notice shows what the player got in all.
+std::string Checker::Payout(const sim::Game& game, std::int64_t balanceBefore, std::int64_t moved) {
+  if (!followed_ || !followed_->result) {
+    return Broken("one payout per game",
+                  "paid " + Cents(moved) + " for a game not followed from its start to its result");
+  }
+  if (followed_->paid) return Broken("one payout per game", "a second payout for the same game");
+  followed_->paid = true;
+  ++tally_.paid;
+  const std::int64_t result = *followed_->result;
+  const std::int64_t low = -std::max<std::int64_t>(balanceBefore, 0);
+  const std::int64_t high = kLargestBalance - balanceBefore;
+  bool exact = false;
+  if (followed_->factor) {
+    const std::int64_t factor = *followed_->factor;
+    const std::int64_t due = (factor - 1) * result;
+    const std::int64_t expected = std::clamp(due, low, high);
+    if (expected != due) ++(due < 0 ? tally_.cappedLosses : tally_.cappedGains);
+    // The plug-in multiplies in 32 bits, saturating; past that only the direction and the
+    // bound hold.
+    exact = std::llabs(factor * result) <= kLargestBalance;
+    const bool right =
+        exact ? moved == expected
+              : (expected >= 0 ? moved >= 0 && moved <= expected : moved <= 0 && moved >= expected);
+    if (!right) {
+      return Broken("the payout moves (multiplier - 1) x the result",
+                    "moved " + Cents(moved) + " for a game whose result was " + Cents(result) +
+                        " at x" + std::to_string(factor) + " on a balance of " +
+                        Cents(balanceBefore) + "; " + Cents(expected) + " should move");
+    }
+  }
+  const auto notice = std::find_if(
+      game.frameScreen.begin(), game.frameScreen.end(),
+      [](const sim::ScreenItem& item) { return item.kind == sim::ScreenKind::MoneyNotification; });
+  if (notice == game.frameScreen.end()) {
+    return Broken("the notice shows what the player got", "the payout showed no money notice");
+  }
+  const std::int64_t got = result + moved;
+  if ((exact || !followed_->factor) && std::llabs(got) <= kLargestBalance &&
+      notice->amount != std::llabs(got)) {
+    return Broken("the notice shows what the player got",
+                  "the notice shows " + Cents(notice->amount) + " for a result of " +
+                      Cents(result) + " and a move of " + Cents(moved));
+  }
+  return {};
+}
+
+// Once the minigame is over and the notification showed or the wait ran out, the tracker is
+// back in Idle within a few frames.
+std::string Checker::Settled(const PassStart& pass) {
+  if (!pass.minigameRunning && previous_.minigameRunning)
+    end_ = End{frame_, std::nullopt, std::nullopt};
+  if (!end_) return {};
+  if (now_ == StakesState::Idle) {
+    end_.reset();
+    return {};
+  }
+  // The wait runs from the pass after the end, which took the result.
+  // The wait is measured as the game timer tells it, wrapping as the plug-in's measure does: a
+  // timer that jumped by more than 2^31 ms between two frames (no game does that) tells less.
+  if (frame_ == end_->frame + 1) end_->waitFrom = timer_;
+  const std::int32_t waited =
+      end_->waitFrom
+          ? static_cast<std::int32_t>(quillmore::GameTimeBetween(*end_->waitFrom, timer_))
+          : 0;
+  if (!end_->dueFrame) {
+    const bool shown = pass.notificationShowing && frame_ >= end_->frame + 2;
+    const bool timedOut = waited > limits_.notificationTimeoutMs;
+    if (shown || timedOut) end_->dueFrame = frame_;
+  }
+  if (end_->dueFrame && frame_ >= *end_->dueFrame + limits_.settleFrames) {
+    return Broken("the tracker is never stuck",
+                  std::string("still ") + StateName(now_) + " " +
+                      std::to_string(frame_ - end_->frame) +
+                      " frames after the minigame ended (frame " + std::to_string(end_->frame) +
+                      ") and " + std::to_string(waited) + " ms after its result");
+  }
+  return {};
+}
+
+}  // namespace check

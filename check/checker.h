@@ -1,0 +1,128 @@
+// The one judge of a correct frame and a correct game, run after every frame by the game
+// fuzzer, the soak test and quillmore-sim. It reads what the frame left in the simulated game
+// (native calls, money moves, screen items, faults), the log lines the plug-in wrote, and,
+// where the plug-in is linked in, the tracker's own state; the first rule that breaks is said
+// in one line. Rules that need what is not at hand (the multiplier under Wine, the plug-in's
+// heap outside the fuzzer) are left out rather than guessed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/state_inference.h"
+#include "core/simulator.h"
+#include "stakes/tracker.h"
+
+namespace check {
+
+struct Limits {
+  // Generous for the busiest pass (tools on, a Z press, a full event queue), far below a loop.
+  std::size_t nativeCallsPerPass = 200;
+  // Besides one line per line of Quillmore.ini on a pass that reads it.
+  std::size_t logLinesPerPass = 12;
+  // The plug-in's own heap: its settings, log and tracker take a few kilobytes, a settings
+  // file of the fuzzer's largest input a few more.
+  std::size_t pluginHeapBytes = 64 * 1024;
+  std::int64_t notificationTimeoutMs = 5000;
+  // Frames the tracker may take to settle once the notification showed or the wait ran out.
+  std::uint64_t settleFrames = 3;
+};
+
+// The game as the pass found it: taken just before the frame runs, after the driver's changes.
+struct PassStart {
+  std::int32_t money = 0;
+  bool minigameRunning = false;
+  bool notificationShowing = false;
+  int scriptStarts = 0;
+  static PassStart Of(const sim::Simulator& simulator);
+};
+
+// What the plug-in says about itself after the frame; natively only (check/plugin_state.h).
+struct PluginState {
+  quillmore::StakesState state = quillmore::StakesState::Idle;
+  std::int32_t startMoney = 0;
+  std::int32_t buyIn = 0;
+  std::int32_t delta = 0;
+  std::int32_t factor = 0;
+  // The multiplier the settings as read give the followed minigame now; nullopt when it reads
+  // as no whole number.
+  std::optional<std::int32_t> multiplier;
+  // Bytes of heap the plug-in's own code holds, where the build counts them.
+  std::optional<std::size_t> heapBytes;
+};
+
+// What the games came to, for drivers that report figures.
+struct Tally {
+  int games = 0;  // followed from their start
+  int paid = 0;
+  int cappedLosses = 0;
+  int cappedGains = 0;
+  int skipped = 0;
+  int timedOut = 0;
+  int leftBeforeBuyIn = 0;
+};
+
+class Checker {
+ public:
+  explicit Checker(Limits limits = {}) : limits_(limits) {}
+
+  // After each frame: empty while every rule holds, otherwise the first that broke. log: the
+  // lines written in the frame, without time stamps; logReadable: false while another program
+  // holds Quillmore.log, so its silence says nothing.
+  std::string AfterFrame(const PassStart& pass, const sim::Simulator& simulator,
+                         const std::vector<std::string>& log,
+                         const std::optional<PluginState>& plugin, bool logReadable = true);
+
+  // The tracker's state as the log and state texts tell it (the timeline shows it).
+  quillmore::StakesState inferredState() const { return inference_.state(); }
+  const Tally& tally() const { return tally_; }
+
+ private:
+  // A game followed from its start, as the money the checker saw measures it.
+  struct Followed {
+    std::int64_t startMoney = 0;
+    std::optional<std::int32_t> buyIn;
+    std::optional<std::int32_t> factor;  // from the buy-in pass on, where known
+    std::optional<std::int32_t> result;  // from the pass that took it
+    bool paid = false;
+  };
+  struct End {
+    std::uint64_t frame = 0;
+    std::optional<std::int32_t> waitFrom;  // the game timer when the wait began
+    std::optional<std::uint64_t> dueFrame;
+  };
+
+  std::string Broken(const char* rule, const std::string& detail) const;
+  std::string Faults(const sim::Game& game);
+  std::string Work(const sim::Game& game, const std::vector<std::string>& log,
+                   const std::optional<PluginState>& plugin);
+  std::string Agreement(const std::optional<PluginState>& plugin);
+  std::string Steps(const PassStart& pass, const std::optional<PluginState>& plugin,
+                    const std::vector<std::string>& log);
+  std::string BuyIn(const PassStart& pass, const std::optional<PluginState>& plugin,
+                    const std::vector<std::string>& log);
+  std::string Moves(const PassStart& pass, const sim::Game& game);
+  std::string Payout(const sim::Game& game, std::int64_t balanceBefore, std::int64_t moved);
+  std::string Settled(const PassStart& pass);
+
+  Limits limits_;
+  StateInference inference_;
+  Tally tally_;
+  std::uint64_t frame_ = 0;
+  std::int32_t timer_ = 0;  // the game timer the frame's pass read
+  std::size_t faultsSeen_ = 0;
+  // Since a pass whose log could not be read, until nothing can be under way that the log did
+  // not show: the inference may lag behind the tracker.
+  bool logBlind_ = false;
+  bool stateKnown_ = true;  // the tracker's word, or an inference that is not blind
+  quillmore::StakesState before_ = quillmore::StakesState::Idle;
+  quillmore::StakesState now_ = quillmore::StakesState::Idle;
+  PassStart previous_;
+  std::optional<Followed> followed_;
+  std::optional<End> end_;
+};
+
+}  // namespace check
