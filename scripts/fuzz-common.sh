@@ -23,13 +23,19 @@ use_scratch_folder() {
 }
 
 # run_fuzzer <what> <artifacts folder> <fuzzer command...>: fails when the fuzzer does or leaves
-# an input behind.
+# an input behind. The fuzzer's progress (thousands of lines) goes to <what>-fuzz.log beside the
+# artifacts folder; a passing run prints its final figures, a failing one the log's end, where
+# libFuzzer names the input and the sanitizer its report.
 run_fuzzer() {
   local what=$1 artifacts=$2 status=0
   shift 2
-  "$@" -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
+  local log
+  log="$(dirname "$artifacts")/$what-fuzz.log"
+  "$@" -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ] || [ -n "$(ls -A "$artifacts")" ]; then
-    echo "$what fuzzer failed (exit $status); inputs: $(ls "$artifacts")" >&2
+    tail -n 200 "$log" >&2
+    echo "$what fuzzer failed (exit $status); inputs: $(ls "$artifacts"); whole output: $log" >&2
     return 1
   fi
+  grep -E '^(Done|stat::)' "$log"
 }

@@ -12,6 +12,8 @@ bash scripts/install-deps.sh || exit 1
 source scripts/fresh-state.sh
 use_fresh_temp_folder
 drop_foreign_build_folders
+# ctest leaves the list of an earlier run's failures in place when every test passes.
+rm -f build/*/Testing/Temporary/LastTestsFailed.log
 
 passed=()
 failed=()
@@ -57,6 +59,17 @@ stage "idle-pass instructions" bash scripts/callgrind-idle-pass.sh
 fuzz_seconds=${QUILLMORE_FUZZ_SECONDS:-60}
 stage "settings fuzzing" bash scripts/fuzz-settings.sh $((fuzz_seconds / 2))
 stage "game fuzzing" bash scripts/fuzz-game.sh $((fuzz_seconds - fuzz_seconds / 2))
+
+# CI keeps only the end of what a run printed; the failing tests are named again here so the
+# reason survives, with their output found above and in the ctest log.
+for failed_log in build/native/Testing/Temporary/LastTestsFailed.log \
+  build/soak/Testing/Temporary/LastTestsFailed.log; do
+  if [ -s "$failed_log" ]; then
+    echo
+    echo "failed tests (from $failed_log):"
+    sed 's/^[0-9]*:/  /' "$failed_log"
+  fi
+done
 
 echo
 echo "passed: ${passed[*]:-none}"
