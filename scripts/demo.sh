@@ -13,10 +13,7 @@ cmake --build --preset windows --target all release
 cmake --preset native >/dev/null
 cmake --build --preset native --target quillmore-sim
 # The prefix is made before the timeline, so Wine's first-run messages do not end up in it.
-wineboot -i >"$TMPDIR/wineboot.log" 2>&1 || {
-  cat "$TMPDIR/wineboot.log" >&2
-  exit 1
-}
+bash scripts/wine-prefix.sh
 echo
 build/native/sim/quillmore-sim --wine --runner build/windows/quillmore-runner.exe \
   "${1:-scenarios/default.toml}"
