@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts/run-tests.sh and scripts/demo.sh: what they build and test comes from the
 # clone and from a temporary folder of the run's own, never from what an earlier run, another
 # clone or the home folder left on the machine.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the two fuzzing scripts share; sourced by scripts/fuzz-settings.sh and fuzz-game.sh.
 
 # Builds the fuzz preset quietly; on failure the build's output is shown, so CI says why.

@@ -16,7 +16,7 @@ root=$PWD
 artifacts=$root/build/fuzz/game-artifacts
 seeds=$root/build/fuzz/game-seeds
 mkdir -p "$root/build/fuzz/game-corpus" "$artifacts"
-rm -rf "$seeds" "$artifacts"/*
+rm -rf "${seeds:?}" "${artifacts:?}"/*
 "$root/build/fuzz/fuzz/quillmore_fuzz_seeds" "$seeds" "$root"/scenarios/*.toml
 use_scratch_folder game-fuzz
 # No leak check after each input (-detect_leaks=0): the plug-in and the game keep what they keep

@@ -7,7 +7,7 @@
 # give every test what it needs. Everything runs with TMPDIR at a new empty folder that holds
 # the Wine prefix too (scripts/fresh-state.sh): removed at the end, kept when a stage failed.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 bash scripts/install-deps.sh || exit 1
 source scripts/fresh-state.sh
 use_fresh_temp_folder

@@ -50,7 +50,6 @@ expect() {
 }
 
 build_hint='; build it with: cmake --preset windows && cmake --build --preset windows'
-all=(quillmore-runner.exe ScriptHookRDR2.dll Quillmore.asi)
 
 runner=$scratch/none/quillmore-runner.exe
 expect "no runner" 2 "quillmore-sim: the Windows runner $runner is missing$build_hint" \
