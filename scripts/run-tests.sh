@@ -62,8 +62,7 @@ stage "game fuzzing" bash scripts/fuzz-game.sh $((fuzz_seconds - fuzz_seconds / 
 
 # CI keeps only the end of what a run printed; the failing tests are named again here so the
 # reason survives, with their output found above and in the ctest log.
-for failed_log in build/native/Testing/Temporary/LastTestsFailed.log \
-  build/soak/Testing/Temporary/LastTestsFailed.log; do
+for failed_log in build/*/Testing/Temporary/LastTestsFailed.log; do
   if [ -s "$failed_log" ]; then
     echo
     echo "failed tests (from $failed_log):"
