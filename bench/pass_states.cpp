@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/keys.h"
-#include "devtools/switch.h"
 #include "fast_host.h"
 #include "shell/script_main.h"
 #include "shell/startup.h"
@@ -27,7 +26,8 @@ void PressF2() {
 }
 
 void Passes(int count) {
-  for (int i = 0; i < count; ++i) quillmore::RunScriptPass();
+  quillmore::Process& process = quillmore::PluginProcess();
+  for (int i = 0; i < count; ++i) quillmore::RunScriptPass(process, *process.session);
 }
 
 }  // namespace
@@ -38,10 +38,10 @@ bool EnterState(StakesState state, bool devTools) {
   game = FastGame{};
   // Skipped needs a player who cannot afford ten times the buy-in.
   if (state == StakesState::Skipped) game.money = 1000;
-  quillmore::RunStartup();  // every start begins with the tools off
+  quillmore::RunStartup(quillmore::PluginProcess());  // every start begins with the tools off
   if (devTools) PressF2();
   Passes(1);  // an Idle pass without a minigame: the balance before a game is known
-  if (quillmore::IsDebugToolsOn() != devTools) return false;
+  if (quillmore::PluginProcess().session->devTools.IsOn() != devTools) return false;
   const std::uint64_t poker = FastNameHash("MINIGAMEPOKER");
   switch (state) {
     case StakesState::Idle:
@@ -86,7 +86,7 @@ void ReleaseUnboundKey() {
 }
 
 StakesState TrackerState() {
-  return quillmore::StakesTracker()->state();
+  return quillmore::PluginProcess().session->tracker.state();
 }
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include "counters.h"
 #include "history_read.h"
 #include "pass_states.h"
+#include "shell/process.h"
 #include "shell/script_main.h"
 
 namespace {
@@ -25,11 +26,13 @@ void ScriptPass(benchmark::State& run, StakesState state, bool devTools, bool ke
     run.SkipWithError("the tracker did not reach the state");
     return;
   }
+  quillmore::Process& process = quillmore::PluginProcess();
+  quillmore::Session& session = *process.session;
   const std::uint64_t allocationsBefore = bench::AllocationCount();
   const std::uint64_t filesBefore = bench::FileOpenCount();
   for (auto _ : run) {
     if (keyReleased) bench::ReleaseUnboundKey();
-    quillmore::RunScriptPass();
+    quillmore::RunScriptPass(process, session);
   }
   const auto allocations = static_cast<double>(bench::AllocationCount() - allocationsBefore);
   const auto files = static_cast<double>(bench::FileOpenCount() - filesBefore);

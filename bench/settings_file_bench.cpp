@@ -22,7 +22,8 @@ void ReadSettingsFile(benchmark::State& run, const std::string& text) {
   std::ofstream(fileName, std::ios::binary | std::ios::trunc) << text;
   counted_new::ResetPeakBytes();
   const std::uint64_t before = counted_new::HeldBytes();
-  for (auto _ : run) quillmore::LoadSettingsFile(fileName, quillmore::DefaultSettings());
+  quillmore::Settings settings;
+  for (auto _ : run) settings.LoadFile(fileName, quillmore::DefaultSettings());
   run.counters["file MB"] = static_cast<double>(text.size()) / 1e6;
   run.counters["peak heap / file"] =
       static_cast<double>(counted_new::PeakBytes() - before) / static_cast<double>(text.size());

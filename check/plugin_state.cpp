@@ -1,13 +1,15 @@
 #include "check/plugin_state.h"
 
-#include "shell/startup.h"
+#include "shell/process.h"
+#include "shell/script_main.h"
 #include "stakes/game_multiplier.h"
 
 namespace check {
 
 std::optional<PluginState> ReadPluginState() {
-  const quillmore::QuillmoreMainLoop* tracker = quillmore::StakesTracker();
-  if (tracker == nullptr) return std::nullopt;
+  const quillmore::Session* session = quillmore::PluginProcess().session.get();
+  if (session == nullptr) return std::nullopt;
+  const quillmore::QuillmoreMainLoop* tracker = &session->tracker;
   PluginState state;
   state.state = tracker->state();
   state.startMoney = tracker->startMoney();
@@ -15,7 +17,8 @@ std::optional<PluginState> ReadPluginState() {
   state.delta = tracker->delta();
   state.factor = tracker->factor();
   // A value that is no whole number gives no multiplier: the game must be left alone.
-  const quillmore::GameMultiplier multiplier = quillmore::MultiplierFor(tracker->minigame());
+  const quillmore::GameMultiplier multiplier =
+      quillmore::MultiplierFor(session->settings, tracker->minigame());
   if (multiplier.readable) state.multiplier = multiplier.factor;
   return state;
 }

@@ -9,7 +9,7 @@
 
 namespace check {
 
-// nullopt before the plug-in's start-up made its tracker.
+// nullopt before the plug-in's start-up built its session.
 std::optional<PluginState> ReadPluginState();
 
 }  // namespace check

@@ -93,10 +93,11 @@ Expected ExpectedReading(const std::string& text, quillmore::SettingKind kind) {
   return {false, false, 0};
 }
 
-void CheckRow(const quillmore::SettingRow& row, const fuzz_model::SettingsModel& model) {
+void CheckRow(const quillmore::Settings& settings, const quillmore::SettingRow& row,
+              const fuzz_model::SettingsModel& model) {
   const auto found = model.store.find(row.name);
   const bool present = found != model.store.end();
-  const quillmore::SettingValue& value = quillmore::ValueOf(row.setting);
+  const quillmore::SettingValue& value = settings.ValueOf(row.setting);
   Check(value.present == present, "present", row.name);
   Expected expected = ExpectedReading(present ? found->second : std::string(), row.kind);
   if (!expected.readable) {
@@ -125,18 +126,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::ofstream("Quillmore.ini", std::ios::binary | std::ios::trunc) << bytes;
   quillmore::ResetLog();  // the malformed-line reports would otherwise pile up
-  Check(quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings()),
-        "the file is read", "");
+  // A fresh reading for each input, as each start of the plug-in has.
+  quillmore::Settings settings;
+  Check(settings.LoadFile("Quillmore.ini", quillmore::DefaultSettings()), "the file is read", "");
 
   const fuzz_model::SettingsModel model =
       fuzz_model::ExpectedSettings(bytes, quillmore::DefaultSettings());
   for (const auto& [name, value] : model.store) {
-    Check(quillmore::GetSettingText(name) == value, "the stored text", name);
+    Check(settings.GetText(name) == value, "the stored text", name);
   }
   for (const std::string& name : model.otherNames) {
     if (model.store.count(name) == 0)
-      Check(quillmore::GetSettingText(name).empty(), "a name no line set", name);
+      Check(settings.GetText(name).empty(), "a name no line set", name);
   }
-  for (const quillmore::SettingRow& row : quillmore::kSettingRows) CheckRow(row, model);
+  for (const quillmore::SettingRow& row : quillmore::kSettingRows) CheckRow(settings, row, model);
   return 0;
 }

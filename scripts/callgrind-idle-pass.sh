@@ -15,7 +15,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # Only what runs inside RunScriptPass is collected: start-up does not count.
 valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
-  --toggle-collect='quillmore::RunScriptPass()' \
+  --toggle-collect='quillmore::RunScriptPass(*' \
   build/bench/bench/quillmore_idle_passes "$passes" >"$out/run.log" 2>&1 || {
   cat "$out/run.log"
   exit 1
@@ -27,7 +27,7 @@ callgrind_annotate --inclusive=yes --tree=caller --threshold=100 "$out/callgrind
 awk -v limit="$limit" '
   function count(text) { gsub(/,/, "", text); return text + 0 }
   FNR == NR {
-    if ($0 ~ /:quillmore::RunScriptPass\(\) \[/) total = count($1)
+    if ($0 ~ /:quillmore::RunScriptPass\(.*\) \[/) total = count($1)
     else if ($0 ~ /:(nativeInit|nativePush64|nativeCall|GetTickCount|scriptWait) \[/) host += count($1)
     next
   }
@@ -36,7 +36,7 @@ awk -v limit="$limit" '
     if (match($0, /\(([0-9,]+)x\)/)) calls += count(substr($0, RSTART + 1, RLENGTH - 3))
     next
   }
-  /\* .*:quillmore::RunScriptPass\(\) \[/ { passes = calls }
+  /\* .*:quillmore::RunScriptPass\(.*\) \[/ { passes = calls }
   /\* .*:nativeCall \[/ { nativeCalls = calls }
   END {
     if (passes == 0 || total == 0) { print "no RunScriptPass cost found"; exit 1 }

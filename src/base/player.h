@@ -6,20 +6,19 @@
 
 namespace quillmore {
 
-namespace player_detail {
-// Written by RefreshPlayerHandle alone; here so that the pass reads and writes it in place.
-extern std::int32_t Handle;
-}  // namespace player_detail
-
 // The player's character as last read from the game. Script context only.
-inline std::int32_t PlayerHandle() {
-  return player_detail::Handle;
-}
+class Player {
+ public:
+  // Reads the handle at once: start-up takes the player first.
+  Player() { Refresh(); }
 
-// Start-up and the top of every pass of the loop call it, so every later step of the pass
-// sees the current handle; nothing else writes the handle.
-inline void RefreshPlayerHandle() {
-  player_detail::Handle = Invoke<std::int32_t>(natives::kPlayerCharacter);
-}
+  std::int32_t Handle() const { return handle_; }
+  // Start-up and the top of every pass of the loop call it, so every later step of the pass
+  // sees the current handle; nothing else writes the handle.
+  void Refresh() { handle_ = Invoke<std::int32_t>(natives::kPlayerCharacter); }
+
+ private:
+  std::int32_t handle_ = 0;
+};
 
 }  // namespace quillmore

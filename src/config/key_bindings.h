@@ -3,10 +3,12 @@
 // compares key codes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "config/key_names.h"
+#include "config/setting_table.h"
 
 namespace quillmore {
 
@@ -15,18 +17,23 @@ enum class KeyAction : std::uint8_t { StakesUp, StakesDown, Tally, DevTools };
 inline constexpr std::size_t kKeyActionCount = 4;
 
 // The bindings as the settings table read them (a name not in the list: its default), with
-// the later of two on the same key off. LoadSettingsFile calls it after each reading.
-void RefreshKeyBindings();
+// the later of two on the same key off. Owned by Settings, which refreshes them after each
+// reading; a pass compares their key codes in place.
+class KeyBindings {
+ public:
+  void Refresh(const SettingTable& table);
+  // One log line per clash of the last reading.
+  void ReportMistakes() const;
 
-// One log line per clash of the last reading.
-void ReportKeyBindingMistakes();
+  const KeyBinding& Of(KeyAction action) const {
+    return bindings_[static_cast<std::size_t>(action)];
+  }
 
-namespace key_bindings_detail {
-extern KeyBinding Bindings[kKeyActionCount];
-}  // namespace key_bindings_detail
-
-inline const KeyBinding& BindingOf(KeyAction action) {
-  return key_bindings_detail::Bindings[static_cast<std::size_t>(action)];
-}
+ private:
+  KeyBinding bindings_[kKeyActionCount];
+  // What the last reading found, kept for the report that follows its bad values: the index
+  // of the earlier action on the same key, or -1.
+  std::array<int, kKeyActionCount> clashesWith_{};
+};
 
 }  // namespace quillmore

@@ -9,9 +9,6 @@ namespace {
 
 constexpr const char* kLogFileName = "Quillmore.log";
 
-// Text mode: in the Windows build every line end becomes CR LF.
-std::ofstream LogStream;
-
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
@@ -32,33 +29,25 @@ std::string TimeStamp() {
   return stamp;
 }
 
+// Each call opens the file afresh and closes it, so nothing of the log is kept between calls.
+// Text mode: in the Windows build every line end becomes CR LF.
 void AppendLines(const std::string& stamp, const std::vector<std::string>& lines) {
-  LogStream.clear();
-  LogStream.open(kLogFileName, std::ios::out | std::ios::app);
-  if (!LogStream.is_open()) return;  // the lines are lost; the next call tries again
-  for (const std::string& line : lines) LogStream << stamp << line << '\n';
-  LogStream.close();
-  LogStream.clear();
+  std::ofstream log(kLogFileName, std::ios::out | std::ios::app);
+  if (!log.is_open()) return;  // the lines are lost; the next call tries again
+  for (const std::string& line : lines) log << stamp << line << '\n';
 }
 
 void AppendLine(const std::string& line) {
-  LogStream.clear();
-  LogStream.open(kLogFileName, std::ios::out | std::ios::app);
-  if (!LogStream.is_open()) return;  // the line is lost; the next call tries again
-  LogStream << line << '\n';
-  LogStream.close();
-  LogStream.clear();
+  std::ofstream log(kLogFileName, std::ios::out | std::ios::app);
+  if (!log.is_open()) return;  // the line is lost; the next call tries again
+  log << line << '\n';
 }
 
 }  // namespace
 
 bool ResetLog() {
-  LogStream.clear();
-  LogStream.open(kLogFileName, std::ios::out | std::ios::trunc);
-  const bool opened = LogStream.is_open();
-  LogStream.close();
-  LogStream.clear();
-  return opened;
+  const std::ofstream log(kLogFileName, std::ios::out | std::ios::trunc);
+  return log.is_open();
 }
 
 void WriteLogLine(const char* message) {

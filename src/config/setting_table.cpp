@@ -33,9 +33,9 @@ std::int32_t BadValueCountsAs(const SettingRow& row) {
   return 0;
 }
 
-SettingValue ReadRow(const SettingRow& row) {
+SettingValue ReadRow(const SettingRow& row, const Settings& settings) {
   SettingValue value;
-  const std::string* text = FindSettingText(row.name);
+  const std::string* text = settings.FindText(row.name);
   value.present = text != nullptr;
   const Reading reading = RuleOf(row.kind).read(text != nullptr ? *text : std::string_view());
   value.verdict = reading.verdict;
@@ -45,26 +45,20 @@ SettingValue ReadRow(const SettingRow& row) {
 
 }  // namespace
 
-namespace setting_table_detail {
-SettingValue Values[kSettingCount];
-}  // namespace setting_table_detail
-
 bool IsKnownSetting(std::string_view name) {
   return std::any_of(std::begin(kSettingRows), std::end(kSettingRows),
                      [name](const SettingRow& row) { return name == row.name; });
 }
 
-void RefreshSettingValues() {
-  for (std::size_t i = 0; i < kSettingCount; ++i) {
-    setting_table_detail::Values[i] = ReadRow(kSettingRows[i]);
-  }
+void SettingTable::Refresh(const Settings& settings) {
+  for (std::size_t i = 0; i < kSettingCount; ++i) values_[i] = ReadRow(kSettingRows[i], settings);
 }
 
-std::string ValueMistake(Setting setting) {
+std::string SettingTable::ValueMistake(Setting setting, const Settings& settings) const {
   const SettingRow& row = RowOf(setting);
   const SettingValue& value = ValueOf(setting);
   if (value.verdict == Verdict::Read) return {};
-  const std::string* text = FindSettingText(row.name);
+  const std::string* text = settings.FindText(row.name);
   const std::string quoted = "\"" + (text != nullptr ? *text : std::string()) + "\"";
   if (value.verdict == Verdict::Unreadable) {
     return std::string("bad value for ") + row.name + ": " + quoted + " (" +

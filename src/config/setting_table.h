@@ -107,33 +107,33 @@ struct SettingValue {
   std::int32_t value = 0;
 };
 
-// Reads every known setting from the store by its row; LoadSettingsFile calls it after each
-// reading of the file.
-void RefreshSettingValues();
+class Settings;  // config/settings.h
 
-namespace setting_table_detail {
-// Written by RefreshSettingValues alone. Visible here only so that the settings the loop reads
-// in every pass cost a load rather than a call.
-extern SettingValue Values[kSettingCount];
-}  // namespace setting_table_detail
+// What every known setting reads as, by its row, as the last reading of the store gave it.
+// Owned by Settings, which refreshes it after each reading; the pass reads it in place, so a
+// setting costs a load. SettingInt, SettingFlag and IsUnreadable are the only way to read one.
+class SettingTable {
+ public:
+  // Reads every known setting from the store by its row.
+  void Refresh(const Settings& settings);
 
-inline const SettingValue& ValueOf(Setting setting) {
-  return setting_table_detail::Values[static_cast<std::size_t>(setting)];
-}
-inline std::int32_t SettingInt(Setting setting) {
-  return ValueOf(setting).value;
-}
-inline bool SettingFlag(Setting setting) {
-  return IsOn(ValueOf(setting).value);
-}
-inline bool IsUnreadable(Setting setting) {
-  return ValueOf(setting).verdict == Verdict::Unreadable;
-}
+  const SettingValue& ValueOf(Setting setting) const {
+    return values_[static_cast<std::size_t>(setting)];
+  }
+  std::int32_t SettingInt(Setting setting) const { return ValueOf(setting).value; }
+  bool SettingFlag(Setting setting) const { return IsOn(ValueOf(setting).value); }
+  bool IsUnreadable(Setting setting) const {
+    return ValueOf(setting).verdict == Verdict::Unreadable;
+  }
 
-// The log's words for a value that did not read plainly, e.g.
-//   bad value for Multiplier: "ten" (a whole number is expected)
-//   value for Multiplier: "0x10" is read as 0
-// and the empty text for one that did.
-std::string ValueMistake(Setting setting);
+  // The log's words for a value that did not read plainly, e.g.
+  //   bad value for Multiplier: "ten" (a whole number is expected)
+  //   value for Multiplier: "0x10" is read as 0
+  // and the empty text for one that did.
+  std::string ValueMistake(Setting setting, const Settings& settings) const;
+
+ private:
+  SettingValue values_[kSettingCount];
+};
 
 }  // namespace quillmore

@@ -1,26 +1,13 @@
 #include "config/settings.h"
 
 #include <fstream>
-#include <set>
 
-#include "config/file_stamp.h"
-#include "config/key_bindings.h"
 #include "config/log.h"
-#include "config/setting_table.h"
 #include "config/settings_report.h"
 #include "config/text_encoding.h"
 
 namespace quillmore {
 namespace {
-
-SettingsMap SettingsStore;
-std::vector<std::string_view> FileNames;  // keys of SettingsStore
-// Defaults the file has set already: a name new to the store is new to the file, so only
-// these few need remembering to list each name once.
-std::set<std::string_view, std::less<>> DefaultsFromFile;
-const SettingsMap* LoadingDefaults = nullptr;
-std::string LoadedFileName;
-FileStamp LoadedStamp;
 
 bool IsCommentStart(unsigned char first) {
   return first == '/' || first == ';' || first == '[' || first == '\\';
@@ -46,7 +33,7 @@ std::optional<std::string> ReadWholeFile(const char* fileName) {
 }
 
 // Lines end at LF; the CR of a CR LF goes with it, as text mode reads a file on Windows.
-void ParseLines(std::string_view text) {
+void ParseLines(std::string_view text, Settings& settings) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -54,28 +41,28 @@ void ParseLines(std::string_view text) {
     if (!terminated) end = text.size();
     std::string_view line = text.substr(start, end - start);
     if (terminated && line.ends_with('\r')) line.remove_suffix(1);
-    ParseSettingsLine(line);
+    settings.ParseLine(line);
     start = end + 1;
   }
 }
 
-void RememberName(SettingsMap::const_iterator stored, bool newToStore) {
+}  // namespace
+
+void Settings::RememberName(SettingsMap::const_iterator stored, bool newToStore) {
   const std::string_view name = stored->first;
   if (!newToStore) {
-    const bool isDefault = LoadingDefaults != nullptr && LoadingDefaults->contains(name);
-    if (!isDefault || !DefaultsFromFile.insert(name).second) return;
+    const bool isDefault = loadingDefaults_ != nullptr && loadingDefaults_->contains(name);
+    if (!isDefault || !defaultsFromFile_.insert(name).second) return;
   }
-  FileNames.push_back(name);
+  fileNames_.push_back(name);
 }
 
-void StartStore(const SettingsMap& defaults) {
-  FileNames.clear();
-  DefaultsFromFile.clear();
-  SettingsStore = defaults;
-  LoadingDefaults = &defaults;
+void Settings::StartStore(const SettingsMap& defaults) {
+  fileNames_.clear();
+  defaultsFromFile_.clear();
+  store_ = defaults;
+  loadingDefaults_ = &defaults;
 }
-
-}  // namespace
 
 const SettingsMap& DefaultSettings() {
   static const SettingsMap defaults = [] {
@@ -88,17 +75,16 @@ const SettingsMap& DefaultSettings() {
   return defaults;
 }
 
-bool LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
+bool Settings::LoadFile(const char* fileName, const SettingsMap& defaults) {
   StartStore(defaults);
-  LoadedFileName = fileName;
+  loadedFileName_ = fileName;
   // Taken before the file is read: an edit made while it is read shows as a change later.
-  LoadedStamp = StampFile(fileName);
+  loadedStamp_ = StampFile(fileName);
   std::optional<std::string> text = ReadWholeFile(fileName);
   if (!text) {
     WriteLogLine("Unable to load from data file, please make sure it exists.");
-    RefreshSettingValues();
-    RefreshKeyBindings();
-    LoadingDefaults = nullptr;
+    RefreshValues();
+    loadingDefaults_ = nullptr;
     return false;
   }
   WriteLogLine(std::string("loading settings file: ") + fileName);
@@ -106,13 +92,17 @@ bool LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
   if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
     WriteLogLine(std::string(fileName) + " is saved as UTF-16; it is read as such");
   }
-  ParseLines(*text);
+  ParseLines(*text, *this);
   WriteLogLine("settings file loaded");
-  LoadingDefaults = nullptr;
-  RefreshSettingValues();
-  RefreshKeyBindings();
-  ReportSettingsMistakes();
+  loadingDefaults_ = nullptr;
+  RefreshValues();
+  ReportSettingsMistakes(*this);
   return true;
+}
+
+void Settings::RefreshValues() {
+  table_.Refresh(*this);
+  bindings_.Refresh(table_);
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> SplitSettingsLine(
@@ -126,14 +116,14 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitSettingsLine(
   return std::nullopt;
 }
 
-void ParseSettingsLine(std::string_view line) {
+void Settings::ParseLine(std::string_view line) {
   if (line.empty()) return;
   if (IsCommentStart(static_cast<unsigned char>(line.front()))) return;
   if (const auto parts = SplitSettingsLine(line)) {
-    auto stored = SettingsStore.find(parts->first);
-    const bool newToStore = stored == SettingsStore.end();
+    auto stored = store_.find(parts->first);
+    const bool newToStore = stored == store_.end();
     if (newToStore) {
-      stored = SettingsStore.emplace(std::string(parts->first), std::string(parts->second)).first;
+      stored = store_.emplace(std::string(parts->first), std::string(parts->second)).first;
     } else {
       stored->second.assign(parts->second);
     }
@@ -148,40 +138,32 @@ void ParseSettingsLine(std::string_view line) {
   WriteLogLine(std::move(report));
 }
 
-const std::vector<std::string_view>& NamesInFile() {
-  return FileNames;
+bool Settings::FileChanged() const {
+  return StampFile(loadedFileName_.c_str()) != loadedStamp_;
 }
 
-bool SettingsFileChanged() {
-  return StampFile(LoadedFileName.c_str()) != LoadedStamp;
+void Settings::TakeFileStamp() {
+  loadedStamp_ = StampFile(loadedFileName_.c_str());
 }
 
-void TakeSettingsFileStamp() {
-  LoadedStamp = StampFile(LoadedFileName.c_str());
-}
-
-void SetSettingText(std::string_view name, std::string text) {
-  const auto found = SettingsStore.find(name);
-  if (found != SettingsStore.end()) {
+void Settings::SetText(std::string_view name, std::string text) {
+  const auto found = store_.find(name);
+  if (found != store_.end()) {
     found->second = std::move(text);
   } else {
-    SettingsStore.emplace(std::string(name), std::move(text));
+    store_.emplace(std::string(name), std::move(text));
   }
-  RefreshSettingValues();
+  table_.Refresh(*this);
 }
 
-bool HasSetting(std::string_view name) {
-  return SettingsStore.find(name) != SettingsStore.end();
-}
-
-std::string GetSettingText(std::string_view name) {
-  const std::string* text = FindSettingText(name);
+std::string Settings::GetText(std::string_view name) const {
+  const std::string* text = FindText(name);
   return text == nullptr ? std::string() : *text;
 }
 
-const std::string* FindSettingText(std::string_view name) {
-  const auto found = SettingsStore.find(name);
-  return found == SettingsStore.end() ? nullptr : &found->second;
+const std::string* Settings::FindText(std::string_view name) const {
+  const auto found = store_.find(name);
+  return found == store_.end() ? nullptr : &found->second;
 }
 
 }  // namespace quillmore

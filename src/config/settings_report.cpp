@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/key_bindings.h"
 #include "config/log.h"
-#include "config/setting_table.h"
 #include "config/settings.h"
 
 namespace quillmore {
@@ -25,9 +23,9 @@ void Add(std::vector<std::string>& batch, std::string&& line) {
 
 }  // namespace
 
-void ReportSettingsMistakes() {
+void ReportSettingsMistakes(const Settings& settings) {
   std::vector<std::string> batch;
-  for (const std::string_view name : NamesInFile()) {
+  for (const std::string_view name : settings.NamesInFile()) {
     if (IsKnownSetting(name)) continue;
     std::string line = "unknown setting \"";
     line.append(name);
@@ -35,11 +33,11 @@ void ReportSettingsMistakes() {
     Add(batch, std::move(line));
   }
   for (const SettingRow& row : kSettingRows) {
-    std::string mistake = ValueMistake(row.setting);
+    std::string mistake = settings.ValueMistake(row.setting);
     if (!mistake.empty()) Add(batch, std::move(mistake));
   }
   WriteLogLines(batch);
-  ReportKeyBindingMistakes();
+  settings.bindings().ReportMistakes();
 }
 
 }  // namespace quillmore

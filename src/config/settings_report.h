@@ -4,9 +4,11 @@
 
 namespace quillmore {
 
+class Settings;  // config/settings.h
+
 // One log line per name in the file that the plug-in does not know, in file order; then one
 // per known setting whose value does not read plainly (config/setting_table.h, ValueMistake),
-// in the table's order.
-void ReportSettingsMistakes();
+// in the table's order; then the clashes of the key bindings.
+void ReportSettingsMistakes(const Settings& settings);
 
 }  // namespace quillmore

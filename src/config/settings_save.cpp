@@ -215,10 +215,10 @@ DWORD WriteWhole(const char* fileName, const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> SaveSetting(const char* fileName, std::string_view name,
-                                       std::string_view value) {
+std::optional<std::string> SaveSetting(Settings& settings, const char* fileName,
+                                       std::string_view name, std::string_view value) {
   // A player's edit not read yet stays a change to be read, with this one in it.
-  const bool editedBefore = SettingsFileChanged();
+  const bool editedBefore = settings.FileChanged();
   std::ifstream in(fileName, std::ios::binary);
   const bool exists = StampFile(fileName).exists;
   // A file that is there but cannot be read must not be replaced by one line.
@@ -236,7 +236,7 @@ std::optional<std::string> SaveSetting(const char* fileName, std::string_view na
     std::remove(newFile.c_str());
     return "replacing it failed (" + Reason(failure) + ")";
   }
-  if (!editedBefore) TakeSettingsFileStamp();
+  if (!editedBefore) settings.TakeFileStamp();
   return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 
 namespace quillmore {
 
+class Settings;  // config/settings.h
+
 // The file's bytes with the setting changed: the value on the last line that sets exactly that
 // name (the line the reading uses), or "Name=value" added at the end with the file's own line
 // end. A byte-order mark, UTF-16 (little or big endian, with its mark), comments, blank lines,
@@ -19,7 +21,8 @@ std::string RewriteSetting(std::string_view file, bool exists, std::string_view 
 // disk leaves either file whole. Nothing on success; otherwise why it failed, for the log.
 // Taken by the plug-in for its own: no reading of the file follows (unless it had changed
 // before, which the next look still sees).
-std::optional<std::string> SaveSetting(const char* fileName, std::string_view name,
-                                       std::string_view value);
+// The file is the one the settings were read from.
+std::optional<std::string> SaveSetting(Settings& settings, const char* fileName,
+                                       std::string_view name, std::string_view value);
 
 }  // namespace quillmore

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "base/game_timer.h"
-#include "base/player.h"
 #include "config/log.h"
 #include "host/name_hash.h"
 #include "host/natives.h"
@@ -16,8 +15,6 @@ constexpr const char* kTestPropset = "pg_mp_possecamp_tent_bounty06x";
 constexpr float kDistanceAhead = 5.0f;
 constexpr float kTurn = 90.0f;
 constexpr std::int32_t kLoadWaitMs = 2000;
-
-std::int32_t PlacedPropset = 0;
 
 }  // namespace
 
@@ -47,25 +44,21 @@ std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float 
   return instance;
 }
 
-void ForgetPlacedPropset() {
-  PlacedPropset = 0;
-}
-
-void TogglePropset() {
-  if (PlacedPropset != 0) {
-    Invoke(natives::kDeletePropset, PlacedPropset, 1, 1);
-    PlacedPropset = 0;
+void TestPropset::Toggle(const Player& player) {
+  if (placed_ != 0) {
+    Invoke(natives::kDeletePropset, placed_, 1, 1);
+    placed_ = 0;
     return;
   }
-  const auto direction = Invoke<Vector3>(natives::kEntityDirection, PlayerHandle());
-  const auto position = Invoke<Vector3>(natives::kEntityPosition, PlayerHandle(), 1, 0);
+  const auto direction = Invoke<Vector3>(natives::kEntityDirection, player.Handle());
+  const auto position = Invoke<Vector3>(natives::kEntityPosition, player.Handle(), 1, 0);
   const Vector3 point{position.x + direction.x * kDistanceAhead,
                       position.y + direction.y * kDistanceAhead,
                       position.z + direction.z * kDistanceAhead};
   Invoke(natives::kPreparePlacement, point.x, point.y, point.z, 30.0f, 0x7FFFFFFF);
-  const float heading = Invoke<float>(natives::kEntityHeading, PlayerHandle()) + kTurn;
+  const float heading = Invoke<float>(natives::kEntityHeading, player.Handle()) + kTurn;
   const std::uint32_t propset = GetNameHash(kTestPropset);
-  PlacedPropset = PlacePropset(point, propset, heading);
+  placed_ = PlacePropset(point, propset, heading);
   WriteLogLine(FormatPosition(point));
   char headingText[64];
   std::snprintf(headingText, sizeof headingText, "%f", static_cast<double>(heading));

@@ -4,13 +4,21 @@
 #include <cstdint>
 #include <string>
 
+#include "base/player.h"
 #include "host/native.h"
 
 namespace quillmore {
 
-void TogglePropset();
-// The instance belongs to a session the game has dropped; the next Z places a new one.
-void ForgetPlacedPropset();
+// The propset placed and not yet removed. A session holds one: the instance of a session the
+// game has dropped is not remembered, and the next Z places a new one.
+class TestPropset {
+ public:
+  void Toggle(const Player& player);
+
+ private:
+  std::int32_t placed_ = 0;  // instance handle, or 0
+};
+
 // Instance handle, or 0 when nothing was placed. May wait for the propset inside the pass.
 std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float heading);
 // x,y,z with six significant digits each, as a default-formatted stream writes them.

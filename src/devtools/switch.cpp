@@ -1,28 +1,20 @@
-#include "devtools/switch.h"
-
-#include "base/player.h"
-#include "devtools/propset.h"
+#include "devtools/devtools.h"
 #include "host/natives.h"
 #include "ui/feed.h"
 
 namespace quillmore {
 
-void ToggleDebugTools() {
-  if (IsDebugToolsOn()) {
+void DevTools::Toggle() {
+  if (flag_.IsOn()) {
     ShowMessage("Debug tools OFF");
-    Invoke(natives::kEntitySwitch, PlayerHandle(), 0);
+    Invoke(natives::kEntitySwitch, player_.Handle(), 0);
     Invoke(natives::kToolsOffCall, 5);
-    SetDebugToolsFlag(false);
+    flag_.Set(false);
   } else {
     ShowMessage("Debug tools ON");
-    Invoke(natives::kEntitySwitch, PlayerHandle(), 1);
-    SetDebugToolsFlag(true);
+    Invoke(natives::kEntitySwitch, player_.Handle(), 1);
+    flag_.Set(true);
   }
-}
-
-void ResetDebugTools() {
-  SetDebugToolsFlag(false);
-  ForgetPlacedPropset();
 }
 
 }  // namespace quillmore

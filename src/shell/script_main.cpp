@@ -4,17 +4,12 @@
 #include <string>
 
 #include "base/keys.h"
-#include "base/player.h"
-#include "config/key_bindings.h"
 #include "config/log.h"
-#include "config/setting_table.h"
-#include "devtools/debug_step.h"
-#include "devtools/switch.h"
 #include "host/host.h"
+#include "shell/process.h"
 #include "shell/settings_reload.h"
 #include "shell/startup.h"
 #include "stakes/stakes_keys.h"
-#include "stakes/tally.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -69,84 +64,96 @@ void ShowStartupFailed() noexcept {
   ShowMessageNoThrow(kStartupFailed);
 }
 
-// Start-up and the Enabled check; false when the loop must not run.
-bool StartUp() noexcept {
+// Start-up and the Enabled check; nullptr when the loop must not run.
+Session* StartUp(Process& process) noexcept {
+  Session* session = nullptr;
   try {
-    if (!RunStartup()) {
-      ShowStartupFailed();
-      return false;
-    }
+    session = &RunStartup(process);
   } catch (...) {
     LogCaughtException();
     ShowStartupFailed();
-    return false;
+    return nullptr;
   }
   // An Enabled value that does not read, already named in the log: stay off rather than guess.
-  if (IsUnreadable(Setting::Enabled)) {
+  if (session->settings.IsUnreadable(Setting::Enabled)) {
     ShowStartupFailed();
-    return false;
+    return nullptr;
   }
-  return SettingFlag(Setting::Enabled);
+  return session->settings.SettingFlag(Setting::Enabled) ? session : nullptr;
 }
 
 static_assert(kHeldCtrl == kModifierCtrl && kHeldShift == kModifierShift &&
               kHeldAlt == kModifierAlt);
 
-bool Pressed(KeyAction action) {
-  const KeyBinding& binding = BindingOf(action);
+bool Pressed(const Settings& settings, KeyAction action) {
+  const KeyBinding& binding = settings.BindingOf(action);
   return IsBindingJustPressed(binding.key, binding.modifiers, true);
 }
 
 // The bound keys of the stakes and the tally, on a pass in which some key was released.
-void RunKeyActions(const QuillmoreMainLoop& tracker) {
-  if (Pressed(KeyAction::StakesUp)) ChangeStakesFromKeyboard(tracker, true);
-  if (Pressed(KeyAction::StakesDown)) ChangeStakesFromKeyboard(tracker, false);
-  if (Pressed(KeyAction::Tally)) ShowTally();
+void RunKeyActions(Process& process, Session& session) {
+  Settings& settings = session.settings;
+  if (Pressed(settings, KeyAction::StakesUp)) {
+    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, true);
+  }
+  if (Pressed(settings, KeyAction::StakesDown)) {
+    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, false);
+  }
+  if (Pressed(settings, KeyAction::Tally)) process.tally.Show(settings, session.timedHelp);
 }
 
-void RunGuardedSteps(bool keyReleased) {
-  RunDeferredDisplays();
-  QuillmoreMainLoop* tracker = StakesTracker();
-  if (tracker == nullptr) return;
+void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
+  session.timedHelp.RunDeferred();
   // Never while a game is followed: its buy-in check and its payout use the same settings.
-  if (tracker->state() == StakesState::Idle) WatchSettingsFile();
-  tracker->Update();
-  if (keyReleased) RunKeyActions(*tracker);
+  if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue()) {
+    LookAtSettingsFile(process, session);
+  }
+  session.tracker.Update();
+  if (keyReleased) RunKeyActions(process, session);
 }
 
-void RunPassSteps() {
-  RefreshPlayerHandle();
+void RunPassSteps(Process& process, Session& session) {
+  session.player.Refresh();
   const bool keyReleased = TakeKeyReleases();
   try {
-    RunGuardedSteps(keyReleased);
+    RunGuardedSteps(process, session, keyReleased);
   } catch (...) {
     ReportCaughtException();
   }
-  if (IsDebugToolsOn()) RunDebugTools();
+  if (session.devTools.IsOn()) session.devTools.Step();
   // Read every pass because a reload can change it between games; it was read with the file,
   // so this is a look-up.
-  if (SettingFlag(Setting::DevTools) && keyReleased && Pressed(KeyAction::DevTools)) {
-    ToggleDebugTools();
+  if (session.settings.SettingFlag(Setting::DevTools) && keyReleased &&
+      Pressed(session.settings, KeyAction::DevTools)) {
+    session.devTools.Toggle();
   }
 }
 
 }  // namespace
 
-void RunScriptPass() noexcept {
+void RunScriptPass(Process& process, Session& session) noexcept {
   // Failures outside the guarded region are reported the same way; the loop goes on.
   try {
-    RunPassSteps();
+    RunPassSteps(process, session);
   } catch (...) {
     ReportCaughtException();
   }
 }
 
+Process& PluginProcess() {
+  // The one process-wide object of the plug-in besides the keyboard's table.
+  static Process process;
+  return process;
+}
+
 void ScriptMain() {
-  if (!StartUp()) return;
+  Process& process = PluginProcess();
+  Session* session = StartUp(process);
+  if (session == nullptr) return;
   // The log is the first thing a bug report asks for: say once that there is none.
-  if (!LogWritableAtStartup()) ShowMessageNoThrow(kNoLog);
+  if (!process.logWritable) ShowMessageNoThrow(kNoLog);
   for (;;) {
-    RunScriptPass();
+    RunScriptPass(process, *session);
     scriptWait(0);
   }
 }

@@ -8,26 +8,30 @@
 
 namespace quillmore {
 
-namespace settings_reload_detail {
-inline constexpr std::uint32_t kLookIntervalMs = 1000;
-// The game time of the last look; here so that the passes between looks cost no call.
-extern std::int32_t LastLook;
-void Look(std::int32_t now);
-}  // namespace settings_reload_detail
+struct Process;  // shell/process.h
+struct Session;  // shell/session.h
 
-// Start-up's reading of the file counts as the first look.
-void StartSettingsWatch();
-
-// Called on the passes that begin with no game followed, so a game's buy-in check and its
-// payout always use the same settings.
-inline void WatchSettingsFile() {
-  const std::int32_t now = ReadGameTimer();
-  // A timer that jumps backwards (a new session) counts as time gone by, not as weeks to wait.
-  if (GameTimeBetween(settings_reload_detail::LastLook, now) <
-      settings_reload_detail::kLookIntervalMs) {
-    return;
+// When the file was last looked at. A session holds one; start-up's reading of the file counts
+// as the first look.
+class SettingsWatch {
+ public:
+  void Start() { lastLook_ = ReadGameTimer(); }
+  // True, and the look taken, once a second of game time has passed since the last one.
+  bool LookDue() {
+    const std::int32_t now = ReadGameTimer();
+    // A timer that jumps backwards (a new session) counts as time gone by, not as weeks to
+    // wait.
+    if (GameTimeBetween(lastLook_, now) < kLookIntervalMs) return false;
+    lastLook_ = now;
+    return true;
   }
-  settings_reload_detail::Look(now);
-}
+
+ private:
+  static constexpr std::uint32_t kLookIntervalMs = 1000;
+  std::int32_t lastLook_ = 0;
+};
+
+// One metadata query of the file; reads it again, and tells the player, when it changed.
+void LookAtSettingsFile(Process& process, Session& session);
 
 }  // namespace quillmore

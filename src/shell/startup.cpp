@@ -4,20 +4,12 @@
 #include <string>
 
 #include "base/game_timer.h"
-#include "base/player.h"
 #include "config/log.h"
 #include "config/settings.h"
 #include "config/version.h"
-#include "devtools/switch.h"
-#include "shell/settings_reload.h"
-#include "stakes/tally.h"
-#include "ui/feed.h"
 
 namespace quillmore {
 namespace {
-
-std::unique_ptr<QuillmoreMainLoop> Tracker;
-bool LogWritable = true;
 
 std::string Banner() {
   return std::string("Quillmore - ") + kVersion +
@@ -27,30 +19,19 @@ std::string Banner() {
 
 }  // namespace
 
-namespace startup_detail {
-QuillmoreMainLoop* TrackerPointer = nullptr;
-}  // namespace startup_detail
-
-bool RunStartup() {
+Session& RunStartup(Process& process) {
   const GameStopwatch startupTime;
-  RefreshPlayerHandle();
-  LogWritable = ResetLog();
+  // The previous session's, released before the new one is built.
+  process.session.reset();
+  process.session = std::make_unique<Session>(process);
+  Session& session = *process.session;
+  process.logWritable = ResetLog();
   WriteLogLine(Banner());
-  ResetDebugTools();
-  // A help queued in the session before a reload belongs to that session.
-  DropTimedHelp();
-  LoadSettingsFile(kSettingsFileName, DefaultSettings());
-  StartSettingsWatch();
-  PrepareTally();
-  // A reload replaces the previous run's tracker; the old one is released here.
-  Tracker = std::make_unique<QuillmoreMainLoop>();
-  startup_detail::TrackerPointer = Tracker.get();
+  session.settings.LoadFile(kSettingsFileName, DefaultSettings());
+  session.settingsWatch.Start();
+  process.tally.Prepare(session.settings);
   WriteLogLine("initialization completed, took: " + std::to_string(startupTime.ElapsedMs()) + "ms");
-  return true;
-}
-
-bool LogWritableAtStartup() {
-  return LogWritable;
+  return session;
 }
 
 }  // namespace quillmore

@@ -1,24 +1,13 @@
 #pragma once
 
-#include "stakes/tracker.h"
+#include "shell/process.h"
+#include "shell/session.h"
 
 namespace quillmore {
 
-// Prepares everything the script loop needs; true when all of it ran. Runs again, from scratch,
-// when the host starts the script anew after a session reload.
-bool RunStartup();
-
-namespace startup_detail {
-// Owned by start-up; here so that the pass reaches the tracker without a call.
-extern QuillmoreMainLoop* TrackerPointer;
-}  // namespace startup_detail
-
-// The one stakes tracker, created by start-up; nullptr before it ran.
-inline QuillmoreMainLoop* StakesTracker() {
-  return startup_detail::TrackerPointer;
-}
-
-// False when start-up could not open Quillmore.log: the player is told once.
-bool LogWritableAtStartup();
+// Opens the log afresh, builds a new session in the process (releasing the previous one) and
+// prepares it for the script loop: the settings read, their watch started, the tally's history
+// read. Runs again, from scratch, when the host starts the script anew after a session reload.
+Session& RunStartup(Process& process);
 
 }  // namespace quillmore

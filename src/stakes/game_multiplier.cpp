@@ -21,28 +21,28 @@ std::optional<Setting> OwnSetting(MinigameId minigame) {
   return std::nullopt;
 }
 
-GameMultiplier Held(Setting setting, bool own) {
-  return {SettingInt(setting), setting, own, !IsUnreadable(setting)};
+GameMultiplier Held(const Settings& settings, Setting setting, bool own) {
+  return {settings.SettingInt(setting), setting, own, !settings.IsUnreadable(setting)};
 }
 
 }  // namespace
 
-Setting MultiplierSettingFor(MinigameId minigame) {
+Setting MultiplierSettingFor(const Settings& settings, MinigameId minigame) {
   const std::optional<Setting> own = OwnSetting(minigame);
-  return own && ValueOf(*own).present ? *own : Setting::Multiplier;
+  return own && settings.ValueOf(*own).present ? *own : Setting::Multiplier;
 }
 
-bool AnyOwnMultiplier() {
+bool AnyOwnMultiplier(const Settings& settings) {
   for (const MinigameId minigame : {MinigameId::Poker, MinigameId::Blackjack, MinigameId::Dominoes,
                                     MinigameId::FiveFingerFillet}) {
-    if (MultiplierSettingFor(minigame) != Setting::Multiplier) return true;
+    if (MultiplierSettingFor(settings, minigame) != Setting::Multiplier) return true;
   }
   return false;
 }
 
-GameMultiplier MultiplierFor(MinigameId minigame) {
-  const Setting setting = MultiplierSettingFor(minigame);
-  return Held(setting, setting != Setting::Multiplier);
+GameMultiplier MultiplierFor(const Settings& settings, MinigameId minigame) {
+  const Setting setting = MultiplierSettingFor(settings, minigame);
+  return Held(settings, setting, setting != Setting::Multiplier);
 }
 
 }  // namespace quillmore

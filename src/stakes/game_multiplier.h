@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "config/setting_table.h"
+#include "config/settings.h"
 #include "stakes/recognition.h"
 
 namespace quillmore {
@@ -17,10 +17,10 @@ struct GameMultiplier {
 };
 
 // The minigame's own setting when the file sets it, otherwise Multiplier.
-Setting MultiplierSettingFor(MinigameId minigame);
+Setting MultiplierSettingFor(const Settings& settings, MinigameId minigame);
 // Whether any of the four minigames has its own multiplier.
-bool AnyOwnMultiplier();
+bool AnyOwnMultiplier(const Settings& settings);
 
-GameMultiplier MultiplierFor(MinigameId minigame);
+GameMultiplier MultiplierFor(const Settings& settings, MinigameId minigame);
 
 }  // namespace quillmore

@@ -1,7 +1,6 @@
 #include "stakes/payout.h"
 
 #include <algorithm>
-#include <array>
 
 #include "config/log.h"
 #include "host/name_hash.h"
@@ -14,17 +13,13 @@ constexpr std::uint32_t kGainColour = 0x067FA8F3;
 constexpr std::uint32_t kCashIcon = 0x6D31416E;
 constexpr const char* kIconDictionary = "ITEMTYPE_TEXTURES";
 
-// Read by the game by address: rows of 8-byte slots, 32-bit fields in the low halves.
-std::array<std::uint64_t, 4> NotificationDisplay{};
-std::array<std::uint64_t, 9> NotificationContent{};
-
 std::uint64_t Slot32(std::int64_t value) {
   return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
 }
 
 }  // namespace
 
-Settlement PayOutStakes(Cents delta, std::int32_t factor) {
+Settlement PayOutStakes(MoneyNotice& notice, Cents delta, std::int32_t factor) {
   Invoke(natives::kRemoveNotification, 7, 1, 1);
   WriteLogLine("notification detected - overriding with a custom one with the updated sum");
   const Cents multiplied = SaturatingMultiply(factor, delta);
@@ -34,32 +29,32 @@ Settlement PayOutStakes(Cents delta, std::int32_t factor) {
   const Cents money = GetPlayerMoney();
   const Cents moved = extra == 0 ? 0 : MovableAmount(extra, money);
   // When the move stops short, the notice shows what the player really got or lost.
-  ShowMoneyNotification(moved == extra ? multiplied : SaturatingAdd(delta, moved), 1000);
+  ShowMoneyNotification(notice, moved == extra ? multiplied : SaturatingAdd(delta, moved), 1000);
   MovePlayerMoney(moved);
   WriteLogLine("added to player's balance: $" + MoneyText(moved));
   // MovableAmount keeps the sum within the balance the game can hold.
   return {moved, static_cast<Cents>(std::int64_t{money} + moved)};
 }
 
-void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs) {
+void ShowMoneyNotification(MoneyNotice& notice, Cents amount, std::int32_t displayTimeMs) {
   std::uint32_t colour = kGainColour;
   std::int64_t shown = amount;
   if (amount < 0) {
     colour = GetNameHash("COLOR_RED");
     shown = std::min<std::int64_t>(-shown, INT32_MAX);
   }
-  NotificationDisplay = {Slot32(displayTimeMs), 0, 0, 0};
+  notice.display = {Slot32(displayTimeMs), 0, 0, 0};
   const GameString text =
       Invoke<GameString>(natives::kComposeText, 2, "CASH_STRING", static_cast<std::int32_t>(shown));
-  NotificationContent[0] = 0;
-  NotificationContent[1] = text.value;
-  NotificationContent[2] = reinterpret_cast<std::uintptr_t>(kIconDictionary);
-  NotificationContent[3] = kCashIcon;
-  NotificationContent[4] = 0;
-  NotificationContent[5] = colour;
-  NotificationContent[6] = 0;
-  NotificationContent[8] = text.value;
-  Invoke(natives::kShowCashNotification, NotificationDisplay.data(), NotificationContent.data(), 1);
+  notice.content[0] = 0;
+  notice.content[1] = text.value;
+  notice.content[2] = reinterpret_cast<std::uintptr_t>(kIconDictionary);
+  notice.content[3] = kCashIcon;
+  notice.content[4] = 0;
+  notice.content[5] = colour;
+  notice.content[6] = 0;
+  notice.content[8] = text.value;
+  Invoke(natives::kShowCashNotification, notice.display.data(), notice.content.data(), 1);
 }
 
 Cents MovableAmount(Cents extra, Cents money) {

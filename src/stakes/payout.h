@@ -2,6 +2,7 @@
 // multiplied result, and the difference is paid to or taken from the player.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "host/natives.h"
@@ -13,13 +14,20 @@ inline Cents GetPlayerMoney() {
   return Invoke<std::int32_t>(natives::kPlayerMoney);
 }
 
+// Our money notification as the game reads it, by address: rows of 8-byte slots, 32-bit
+// fields in the low halves. The tracker holds one.
+struct MoneyNotice {
+  std::array<std::uint64_t, 4> display{};
+  std::array<std::uint64_t, 9> content{};
+};
+
 struct Settlement {
   Cents moved = 0;    // added, or taken when negative
   Cents balance = 0;  // the player's money after the move
 };
 // factor: the multiplier that held for the game at its buy-in.
-Settlement PayOutStakes(Cents delta, std::int32_t factor);
-void ShowMoneyNotification(Cents amount, std::int32_t displayTimeMs);
+Settlement PayOutStakes(MoneyNotice& notice, Cents delta, std::int32_t factor);
+void ShowMoneyNotification(MoneyNotice& notice, Cents amount, std::int32_t displayTimeMs);
 // What of `extra` can move: a loss stops at the player's money, a gain at the largest balance
 // the game holds.
 Cents MovableAmount(Cents extra, Cents money);

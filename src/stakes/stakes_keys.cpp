@@ -4,13 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "config/key_bindings.h"
 #include "config/log.h"
-#include "config/setting_table.h"
-#include "config/settings.h"
 #include "config/settings_save.h"
 #include "stakes/game_multiplier.h"
-#include "ui/feed.h"
 
 namespace quillmore {
 namespace {
@@ -23,31 +19,32 @@ constexpr std::int32_t kAnnouncementMs = 5000;
 constexpr const char* kGameFollowedText = "The stakes are set until this game is over.";
 
 // What the keys start from: a value that is no whole number or below 1 counts as 0.
-std::int32_t CurrentValue(Setting setting) {
-  if (IsUnreadable(setting) || SettingInt(setting) < 1) return 0;
-  return SettingInt(setting);
+std::int32_t CurrentValue(const Settings& settings, Setting setting) {
+  if (settings.IsUnreadable(setting) || settings.SettingInt(setting) < 1) return 0;
+  return settings.SettingInt(setting);
 }
 
-void ShowStakes(MinigameId table, std::int32_t value) {
+void ShowStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId table,
+                std::int32_t value) {
   char text[128];
   if (const char* name = MinigameDisplayName(table)) {
     std::snprintf(text, sizeof text, "%s stakes: x%d", name, static_cast<int>(value));
   } else {
     std::snprintf(text, sizeof text, "Stakes: x%d%s", static_cast<int>(value),
-                  AnyOwnMultiplier() ? " (tables with their own multiplier keep it)" : "");
+                  AnyOwnMultiplier(settings) ? " (tables with their own multiplier keep it)" : "");
   }
-  ShowTimedHelp(text, kChangeHelpMs);
+  timedHelp.Show(text, kChangeHelpMs);
 }
 
-void Save(Setting setting, std::int32_t value) {
+void Save(Settings& settings, TimedHelp& timedHelp, Setting setting, std::int32_t value) {
   const std::optional<std::string> failure =
-      SaveSetting(kSettingsFileName, SettingName(setting), std::to_string(value));
+      SaveSetting(settings, kSettingsFileName, SettingName(setting), std::to_string(value));
   if (!failure) return;
   char text[128];
   std::snprintf(text, sizeof text,
                 "Quillmore cannot save Quillmore.ini, so x%d holds until the file is read again.",
                 static_cast<int>(value));
-  ShowTimedHelp(text, kSaveFailedHelpMs);
+  timedHelp.Show(text, kSaveFailedHelpMs);
   WriteLogLine("cannot save Quillmore.ini: " + *failure);
 }
 
@@ -66,32 +63,33 @@ std::int32_t NextStakesStep(std::int32_t value, bool up) {
   return value;
 }
 
-void ChangeStakesFromKeyboard(const QuillmoreMainLoop& tracker, bool up) {
+void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
+                              const QuillmoreMainLoop& tracker, bool up) {
   const StakesState state = tracker.state();
   if (state != StakesState::Idle && state != StakesState::AwaitingBuyIn) {
-    ShowTimedHelp(kGameFollowedText, kRefusalHelpMs);
+    timedHelp.Show(kGameFollowedText, kRefusalHelpMs);
     return;
   }
   const MinigameId table = state == StakesState::Idle ? MinigameId::None : tracker.minigame();
-  const Setting setting = MultiplierSettingFor(table);
-  const std::int32_t current = CurrentValue(setting);
+  const Setting setting = MultiplierSettingFor(settings, table);
+  const std::int32_t current = CurrentValue(settings, setting);
   const std::int32_t next = NextStakesStep(current, up);
-  ShowStakes(table, next);
+  ShowStakes(settings, timedHelp, table, next);
   if (next == current) return;
-  SetSettingText(SettingName(setting), std::to_string(next));
+  settings.SetText(SettingName(setting), std::to_string(next));
   WriteLogLine(std::string(SettingName(setting)) + " set to " + std::to_string(next) +
                " from the keyboard");
-  Save(setting, next);
+  Save(settings, timedHelp, setting, next);
 }
 
-void AnnounceTableStakes(MinigameId minigame) {
-  if (!SettingFlag(Setting::AnnounceStakes)) return;
+void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame) {
+  if (!settings.SettingFlag(Setting::AnnounceStakes)) return;
   const char* name = MinigameDisplayName(minigame);
-  const Setting setting = MultiplierSettingFor(minigame);
+  const Setting setting = MultiplierSettingFor(settings, minigame);
   // A bad value is reported when the buy-in needs it; no number is better than a wrong one.
-  if (name == nullptr || IsUnreadable(setting)) return;
-  const KeyBinding& raise = BindingOf(KeyAction::StakesUp);
-  const KeyBinding& lower = BindingOf(KeyAction::StakesDown);
+  if (name == nullptr || settings.IsUnreadable(setting)) return;
+  const KeyBinding& raise = settings.BindingOf(KeyAction::StakesUp);
+  const KeyBinding& lower = settings.BindingOf(KeyAction::StakesDown);
   const std::string raiseName = KeyNameText(raise);
   const std::string lowerName = KeyNameText(lower);
   char keys[96] = "";
@@ -104,9 +102,9 @@ void AnnounceTableStakes(MinigameId minigame) {
     std::snprintf(keys, sizeof keys, " %s lowers them.", lowerName.c_str());
   }
   char text[160];
-  std::snprintf(text, sizeof text, "%s stakes: x%d.%s", name, static_cast<int>(SettingInt(setting)),
-                keys);
-  ShowTimedHelp(text, kAnnouncementMs);
+  std::snprintf(text, sizeof text, "%s stakes: x%d.%s", name,
+                static_cast<int>(settings.SettingInt(setting)), keys);
+  timedHelp.Show(text, kAnnouncementMs);
 }
 
 }  // namespace quillmore

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "config/settings.h"
 #include "stakes/tracker.h"
+#include "ui/feed.h"
 
 namespace quillmore {
 
@@ -13,10 +15,12 @@ namespace quillmore {
 std::int32_t NextStakesStep(std::int32_t value, bool up);
 
 // A press of StakesUpKey (up) or StakesDownKey, given what the tracker follows now.
-void ChangeStakesFromKeyboard(const QuillmoreMainLoop& tracker, bool up);
+// The new value holds in the settings at once and is saved to the file they were read from.
+void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
+                              const QuillmoreMainLoop& tracker, bool up);
 
 // "Poker stakes: x3. PageUp raises them, PageDown lowers them.", with the keys as bound, when
 // AnnounceStakes is on and the tracker starts to follow a minigame.
-void AnnounceTableStakes(MinigameId minigame);
+void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame);
 
 }  // namespace quillmore

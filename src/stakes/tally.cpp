@@ -1,10 +1,8 @@
 #include "stakes/tally.h"
 
 #include "config/log.h"
-#include "config/setting_table.h"
 #include "host/platform.h"
 #include "stakes/history_file.h"
-#include "ui/feed.h"
 
 namespace quillmore {
 namespace {
@@ -13,14 +11,8 @@ constexpr std::int32_t kTallyDisplayMs = 8000;
 constexpr const char* kCannotWriteHistory =
     "Quillmore cannot write Quillmore-history.csv, so this session's games are not kept.";
 
-// Process-wide on purpose: a session reload starts the script again, not the player's session.
-TallyFigures Session;
-TallyFigures Kept;  // the rows the history file held when it was read
-bool HistoryRead = false;
-bool WriteFailureShown = false;
-
-bool KeepHistory() {
-  return SettingFlag(Setting::KeepHistory);
+bool KeepHistory(const Settings& settings) {
+  return settings.SettingFlag(Setting::KeepHistory);
 }
 
 std::string Figures(const TallyFigures& figures) {
@@ -35,45 +27,37 @@ void LogUnreadableLines(std::int64_t lines) {
                            : " lines could not be read and are left out of the totals"));
 }
 
-void KeepInHistory(const SettledGame& game) {
+}  // namespace
+
+void Tally::KeepInHistory(const SettledGame& game) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  if (AppendHistoryRow(kHistoryFileName, HistoryRow(game, now)) || WriteFailureShown) return;
-  WriteFailureShown = true;
+  if (AppendHistoryRow(kHistoryFileName, HistoryRow(game, now)) || writeFailureShown_) return;
+  writeFailureShown_ = true;
   ShowMessage(kCannotWriteHistory);
 }
 
-}  // namespace
-
-void PrepareTally() {
-  if (HistoryRead || !KeepHistory()) return;
-  HistoryRead = true;
+void Tally::Prepare(const Settings& settings) {
+  if (historyRead_ || !KeepHistory(settings)) return;
+  historyRead_ = true;
   const HistoryTotals totals = ReadHistoryTotals(kHistoryFileName);
-  Kept = {totals.cents, totals.games};
+  kept_ = {totals.cents, totals.games};
   if (totals.unreadableLines > 0) LogUnreadableLines(totals.unreadableLines);
 }
 
-void CountGame(const SettledGame& game) {
-  Session.cents += game.total();
-  ++Session.games;
-  const bool keep = KeepHistory();
-  const TallyFigures allTime = AllTimeTally();
-  WriteLogLine(TallyLogLine(Session, keep ? &allTime : nullptr));
+void Tally::Count(const SettledGame& game, const Settings& settings) {
+  session_.cents += game.total();
+  ++session_.games;
+  const bool keep = KeepHistory(settings);
+  const TallyFigures allTime = AllTimeFigures();
+  WriteLogLine(TallyLogLine(session_, keep ? &allTime : nullptr));
   if (keep) KeepInHistory(game);
 }
 
-void ShowTally() {
-  const TallyFigures allTime = AllTimeTally();
-  ShowTimedHelp(TallyHelpText(Session, KeepHistory() ? &allTime : nullptr).c_str(),
-                kTallyDisplayMs);
-}
-
-TallyFigures SessionTally() {
-  return Session;
-}
-
-TallyFigures AllTimeTally() {
-  return {Kept.cents + Session.cents, Kept.games + Session.games};
+void Tally::Show(const Settings& settings, TimedHelp& timedHelp) const {
+  const TallyFigures allTime = AllTimeFigures();
+  timedHelp.Show(TallyHelpText(session_, KeepHistory(settings) ? &allTime : nullptr).c_str(),
+                 kTallyDisplayMs);
 }
 
 std::string TallyHelpText(const TallyFigures& session, const TallyFigures* allTime) {

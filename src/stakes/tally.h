@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "config/settings.h"
 #include "stakes/settled_game.h"
+#include "ui/feed.h"
 
 namespace quillmore {
 
@@ -15,17 +17,34 @@ struct TallyFigures {
   std::int64_t games = 0;
 };
 
-// At start-up and after each reading of Quillmore.ini: reads the history file, once per
-// process, when KeepHistory is on.
-void PrepareTally();
-// After a payout: counts the game, logs the tally and, with KeepHistory on, appends the game
-// to the history file.
-void CountGame(const SettledGame& game);
-// Queues the tally as timed help.
-void ShowTally();
+// The process holds the one tally: a session reload starts the script again, not the player's
+// session, so the figures and what the history file held outlive it.
+class Tally {
+ public:
+  // At start-up and after each reading of Quillmore.ini: reads the history file, once per
+  // process, when KeepHistory is on.
+  void Prepare(const Settings& settings);
+  // After a payout: counts the game, logs the tally and, with KeepHistory on, appends the game
+  // to the history file.
+  void Count(const SettledGame& game, const Settings& settings);
+  // Queues the tally as timed help.
+  void Show(const Settings& settings, TimedHelp& timedHelp) const;
 
-TallyFigures SessionTally();
-TallyFigures AllTimeTally();
+  // Since the game was started.
+  TallyFigures SessionFigures() const { return session_; }
+  // The rows the history file held when it was read, plus this session's.
+  TallyFigures AllTimeFigures() const {
+    return {kept_.cents + session_.cents, kept_.games + session_.games};
+  }
+
+ private:
+  void KeepInHistory(const SettledGame& game);
+
+  TallyFigures session_;
+  TallyFigures kept_;  // the rows the history file held when it was read
+  bool historyRead_ = false;
+  bool writeFailureShown_ = false;
+};
 
 // The texts for the given figures; without all-time figures that part is left out.
 std::string TallyHelpText(const TallyFigures& session, const TallyFigures* allTime);

@@ -3,15 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "base/debug_flag.h"
 #include "config/log.h"
-#include "config/setting_table.h"
 #include "host/natives.h"
-#include "stakes/payout.h"
 #include "stakes/stakes_keys.h"
-#include "stakes/tally.h"
-#include "ui/feed.h"
-#include "ui/help_text.h"
 
 namespace quillmore {
 namespace {
@@ -30,21 +24,8 @@ constexpr const char* kNotWholeNumberText =
     "remain in place.";
 constexpr const char* kUndoneText = "Stakes set to x0: this game's result will be undone.";
 
-void StateText(const char* text) {
-  if (IsDebugToolsOn()) ShowHelpText(text);
-}
-
 std::string IdText(MinigameId id) {
   return std::to_string(static_cast<std::int32_t>(id));
-}
-
-// x1 changes nothing, so it is not announced; x0 is, as it undoes the game's result.
-void Announce(std::int32_t factor) {
-  if (!SettingFlag(Setting::AnnounceStakes) || factor == 1) return;
-  if (factor == 0) return ShowTimedHelp(kUndoneText, kAnnouncementDisplayMs);
-  char text[64];
-  std::snprintf(text, sizeof text, "Stakes raised x%d for this game.", static_cast<int>(factor));
-  ShowTimedHelp(text, kAnnouncementDisplayMs);
 }
 
 BuyInDecision Decide(const GameMultiplier& multiplier, Cents scaledBuyIn, Cents startMoney) {
@@ -55,6 +36,19 @@ BuyInDecision Decide(const GameMultiplier& multiplier, Cents scaledBuyIn, Cents 
 }
 
 }  // namespace
+
+void QuillmoreMainLoop::StateText(const char* text) {
+  if (tools_.IsOn()) helpText_.Show(text);
+}
+
+// x1 changes nothing, so it is not announced; x0 is, as it undoes the game's result.
+void QuillmoreMainLoop::Announce(std::int32_t factor) {
+  if (!settings_.SettingFlag(Setting::AnnounceStakes) || factor == 1) return;
+  if (factor == 0) return timedHelp_.Show(kUndoneText, kAnnouncementDisplayMs);
+  char text[64];
+  std::snprintf(text, sizeof text, "Stakes raised x%d for this game.", static_cast<int>(factor));
+  timedHelp_.Show(text, kAnnouncementDisplayMs);
+}
 
 void QuillmoreMainLoop::Update() {
   // Most frames have no game: their step must not pay for the other steps' stack frames.
@@ -86,14 +80,14 @@ void QuillmoreMainLoop::BackToIdle() {
 
 // The game is already Skipped: this only tells why.
 void QuillmoreMainLoop::TellSkipped(const char* help, std::string&& logLine) {
-  if (SettingFlag(Setting::ShowHelpMessages)) ShowTimedHelp(help, kSkipHelpDisplayMs);
+  if (settings_.SettingFlag(Setting::ShowHelpMessages)) timedHelp_.Show(help, kSkipHelpDisplayMs);
   WriteLogLine(std::move(logLine));
 }
 
 void QuillmoreMainLoop::StepIdle() {
   // Enabled read off by a reload pauses the stakes; the balance before a game must then be
   // seen afresh, so a game already running when they resume is left alone.
-  if (!SettingFlag(Setting::Enabled)) {
+  if (!settings_.SettingFlag(Setting::Enabled)) {
     startMoneyKnown_ = false;
     return;
   }
@@ -122,7 +116,7 @@ void QuillmoreMainLoop::StepIdle() {
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
-  AnnounceTableStakes(minigame_);
+  AnnounceTableStakes(settings_, timedHelp_, minigame_);
 }
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {
@@ -146,7 +140,7 @@ void QuillmoreMainLoop::StepAwaitingBuyIn() {
 // new state are taken before anything that can fail, so a failure while it is told (a log
 // line, a native call) cannot leave the game half-decided.
 void QuillmoreMainLoop::TakeBuyIn() {
-  const GameMultiplier multiplier = MultiplierFor(minigame_);
+  const GameMultiplier multiplier = MultiplierFor(settings_, minigame_);
   const Cents scaledBuyIn = SaturatingMultiply(multiplier.factor, buyIn_);
   const BuyInDecision decision = Decide(multiplier, scaledBuyIn, startMoney_);
   if (decision == BuyInDecision::Raise) {
@@ -171,7 +165,7 @@ void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaled
       return Announce(factor_);
     case BuyInDecision::NotWholeNumber:
       return TellSkipped(kNotWholeNumberText,
-                         ValueMistake(multiplier.setting) + ". skipping this game...");
+                         settings_.ValueMistake(multiplier.setting) + ". skipping this game...");
     case BuyInDecision::BelowZero:
       return TellSkipped(kBelowZeroText, "the multiplier is below 0 (" +
                                              std::to_string(multiplier.factor) +
@@ -186,11 +180,11 @@ void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaled
 
 void QuillmoreMainLoop::StepInProgress() {
   buyIn_ = SaturatingSubtract(startMoney_, GetPlayerMoney());
-  if (IsDebugToolsOn()) {
+  if (tools_.IsOn()) {
     // Built in place: the line changes every frame and must not cost an allocation each time.
     char text[96];
     std::snprintf(text, sizeof text, "minigame in progress. buy in: $%f", MoneyDollars(buyIn_));
-    ShowHelpText(text);
+    helpText_.Show(text);
   }
   if (RecognizeMinigame() == MinigameId::None) state_ = StakesState::Finished;
 }
@@ -209,8 +203,9 @@ void QuillmoreMainLoop::StepAwaitingNotification() {
   if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
     // Idle first: a payout that fails half-way must not be tried again on the next pass.
     BackToIdle();
-    const Settlement settled = PayOutStakes(delta_, factor_);
-    CountGame({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance});
+    const Settlement settled = PayOutStakes(notice_, delta_, factor_);
+    tally_.Count({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance},
+                 settings_);
     return;
   }
   if (timer_.ElapsedMs() > kNotificationTimeoutMs) {

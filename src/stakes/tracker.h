@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "base/devtools_flag.h"
 #include "base/executable.h"
 #include "base/game_timer.h"
+#include "config/settings.h"
 #include "stakes/game_multiplier.h"
 #include "stakes/money.h"
+#include "stakes/payout.h"
 #include "stakes/recognition.h"
+#include "stakes/tally.h"
+#include "ui/feed.h"
+#include "ui/help_text.h"
 
 namespace quillmore {
 
@@ -25,8 +31,22 @@ enum class StakesState : std::int32_t {
 // What the buy-in decides for a game.
 enum class BuyInDecision : std::uint8_t { Raise, NotWholeNumber, BelowZero, Unaffordable };
 
+// A session holds one, built afresh with it: a new session follows no game. What it reads
+// and where it shows and counts are handed to it.
 class QuillmoreMainLoop final : public Executable {
  public:
+  // tools: its state texts show while they are on. tally: the process's, which counts each
+  // settled game.
+  QuillmoreMainLoop(const Settings& settings, const DevToolsFlag& tools, TimedHelp& timedHelp,
+                    HelpText& helpText, Tally& tally)
+      : settings_(settings),
+        tools_(tools),
+        timedHelp_(timedHelp),
+        helpText_(helpText),
+        tally_(tally) {}
+  QuillmoreMainLoop(const QuillmoreMainLoop&) = delete;
+  QuillmoreMainLoop& operator=(const QuillmoreMainLoop&) = delete;
+
   void Update() override;
 
   StakesState state() const { return state_; }
@@ -50,8 +70,15 @@ class QuillmoreMainLoop final : public Executable {
   void StepSkipped();
   void BackToIdle();
   void TellSkipped(const char* help, std::string&& logLine);
+  void StateText(const char* text);
+  void Announce(std::int32_t factor);
 
   StakesState state_ = StakesState::Idle;
+  const Settings& settings_;
+  const DevToolsFlag& tools_;
+  TimedHelp& timedHelp_;
+  HelpText& helpText_;
+  Tally& tally_;
   Cents startMoney_ = 0;
   Cents buyIn_ = 0;
   Cents delta_ = 0;
@@ -64,6 +91,7 @@ class QuillmoreMainLoop final : public Executable {
   // created, after the previous game ended and after the stakes were paused; otherwise a game
   // would multiply money it never moved.
   bool startMoneyKnown_ = false;
+  MoneyNotice notice_;
 };
 
 }  // namespace quillmore

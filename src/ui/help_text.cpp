@@ -1,35 +1,25 @@
 #include "ui/help_text.h"
 
-#include <array>
-#include <string>
-
 #include "host/natives.h"
 #include "ui/game_text.h"
 
 namespace quillmore {
 namespace {
 
-// The game reads a markup copy by address while it renders, after the call has returned. Each
-// copy is kept in a ring and its storage reused once the ring comes round: callers draw at
-// most a few lines per pass, so a copy stays readable for many frames and memory stays bounded.
-constexpr std::size_t kMarkupCopies = 64;
-std::array<std::string, kMarkupCopies> MarkupCopies;
-std::size_t NextMarkupCopy = 0;
-
 // Room for the markup around any status line the plug-in draws, so that once each copy has
 // been used, drawing allocates nothing however the lines' lengths change.
 constexpr std::size_t kMarkupRoom = 160;
 
-std::string& TakeMarkupCopy() {
-  std::string& copy = MarkupCopies[NextMarkupCopy];
+}  // namespace
+
+std::string& HelpText::TakeMarkupCopy() {
+  std::string& copy = copies_[next_];
   if (copy.capacity() < kMarkupRoom) copy.reserve(kMarkupRoom);
-  NextMarkupCopy = (NextMarkupCopy + 1) % kMarkupCopies;
+  next_ = (next_ + 1) % kMarkupCopies;
   return copy;
 }
 
-}  // namespace
-
-void DrawScreenText(const char* text, float x, float y, std::int32_t red, std::int32_t green,
+void HelpText::Draw(const char* text, float x, float y, std::int32_t red, std::int32_t green,
                     std::int32_t blue, std::int32_t alpha, bool layout, float scaleX, float scaleY,
                     const char* fontFace) {
   Invoke(natives::kTextColour, red, green, blue, alpha);
@@ -47,12 +37,12 @@ void DrawScreenText(const char* text, float x, float y, std::int32_t red, std::i
   Invoke(natives::kDrawText, coloured, x, y);
 }
 
-void ShowHelpText(const char* text) {
-  DrawScreenText(text, 0.0f, 0.0f, 255, 255, 255, 255, false, 0.7f, 0.7f, "$title");
+void HelpText::Show(const char* text) {
+  Draw(text, 0.0f, 0.0f, 255, 255, 255, 255, false, 0.7f, 0.7f, "$title");
 }
 
-void ShowHelpText(std::int32_t number) {
-  ShowHelpText(std::to_string(number).c_str());
+void HelpText::Show(std::int32_t number) {
+  Show(std::to_string(number).c_str());
 }
 
 }  // namespace quillmore

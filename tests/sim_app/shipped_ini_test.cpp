@@ -41,11 +41,13 @@ TEST_F(PluginTest, ShippedIniSetsTheDefaultsAndAnnouncesTheStakes) {
   const quillmore::SettingsMap& defaults = quillmore::DefaultSettings();
   ASSERT_EQ(defaults.size(), 10u);
   for (const auto& [name, value] : defaults) {
-    EXPECT_EQ(quillmore::GetSettingText(name), name == "AnnounceStakes" ? "1" : value) << name;
+    EXPECT_EQ(PluginSession().settings.GetText(name), name == "AnnounceStakes" ? "1" : value)
+        << name;
   }
   // The keys are named as bound by default, so that players see what to change.
-  EXPECT_EQ(quillmore::BindingOf(quillmore::KeyAction::StakesUp), (quillmore::KeyBinding{0x21, 0}));
-  EXPECT_EQ(quillmore::BindingOf(quillmore::KeyAction::DevTools), (quillmore::KeyBinding{0x71, 0}));
+  const quillmore::Settings& settings = PluginSession().settings;
+  EXPECT_EQ(settings.BindingOf(quillmore::KeyAction::StakesUp), (quillmore::KeyBinding{0x21, 0}));
+  EXPECT_EQ(settings.BindingOf(quillmore::KeyAction::DevTools), (quillmore::KeyBinding{0x71, 0}));
 
   // Every line is a comment, empty, or sets one of the defaults, each exactly once: a misspelt name
   // would be stored quietly and leave its setting at the default.

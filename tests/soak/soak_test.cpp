@@ -17,8 +17,7 @@
 #include "check/checker.h"
 #include "check/plugin_state.h"
 #include "core/log_follower.h"
-#include "devtools/switch.h"
-#include "shell/startup.h"
+#include "devtools/devtools.h"
 #include "stakes/tracker.h"
 #include "support/plugin_fixture.h"
 
@@ -78,9 +77,7 @@ struct Choices {
 
 class Soak : public PluginTest {
  protected:
-  StakesState TrackerState() const {
-    return static_cast<const quillmore::QuillmoreMainLoop*>(quillmore::StakesTracker())->state();
-  }
+  StakesState TrackerState() const { return PluginSession().tracker.state(); }
 
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   std::int64_t Between64(std::int64_t low, std::int64_t high) {
@@ -94,7 +91,7 @@ class Soak : public PluginTest {
     if (!sim.RunFrame()) return false;
     broken_ = checker_.AfterFrame(pass, sim, log_.NewLines(), check::ReadPluginState());
     if (!broken_.empty()) return false;
-    if (quillmore::IsDebugToolsOn()) ++chosen_.toolsOnFrames;
+    if (PluginSession().devTools.IsOn()) ++chosen_.toolsOnFrames;
     if (game.frame == kMemorySampleFrame) residentAtSample_ = ResidentBytes();
     return true;
   }
@@ -123,8 +120,8 @@ class Soak : public PluginTest {
   // are pressed and the world offers events and targets.
   bool Gap() {
     if (game.frame >= kToolsOnFrame && game.frame < kToolsOffFrame) {
-      if (!quillmore::IsDebugToolsOn()) sim.PressKey(kF2);
-    } else if (quillmore::IsDebugToolsOn()) {
+      if (!PluginSession().devTools.IsOn()) sim.PressKey(kF2);
+    } else if (PluginSession().devTools.IsOn()) {
       sim.PressKey(kF2);
     }
     // A player who lost everything earns some money before the next game; one who came near
@@ -133,7 +130,7 @@ class Soak : public PluginTest {
     if (nearLargest_) game.money = Between(100'000, 1'000'000);
     nearLargest_ = false;
     int frames = Between(2, 40);
-    if (quillmore::IsDebugToolsOn()) {
+    if (PluginSession().devTools.IsOn()) {
       if (Chance(0.2)) sim.PressKey(kF1);
       if (Chance(0.2)) sim.PressKey(kN);
       if (Chance(0.1)) {

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "base/keys.h"
 #include "core/edit_time.h"
 #include "core/log_text.h"
+#include "shell/script_main.h"
 
 namespace testing_support {
 
@@ -68,6 +70,17 @@ void PluginTest::StartWithToolsOn() {
   sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrame());
   ASSERT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
+}
+
+quillmore::Process& PluginTest::Plugin() const {
+  return quillmore::PluginProcess();
+}
+
+quillmore::Session& PluginTest::PluginSession() const {
+  quillmore::Session* session = Plugin().session.get();
+  // A test that asks before the first start-up is wrong; this stops it plainly.
+  if (session == nullptr) throw std::logic_error("the plug-in has not started yet");
+  return *session;
 }
 
 namespace {

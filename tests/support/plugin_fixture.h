@@ -1,7 +1,8 @@
 // A freshly loaded plug-in in a simulated game, in a working folder of its own.
 //
-// The plug-in keeps process-wide state from load to exit, as it does in the game, so each test
-// that loads it needs a process of its own: ctest runs every test separately.
+// The plug-in keeps its process object (shell/process.h) from load to exit, as it does in the
+// game, so each test that loads it needs a process of its own: ctest runs every test
+// separately.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "core/simulator.h"
 #include "core/working_folder.h"
 #include "host/platform.h"
+#include "shell/process.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
@@ -42,6 +44,11 @@ class PluginTest : public ::testing::Test {
 
   // Starts with DevTools=1 and switches the tools on with F2; they act from the next frame.
   void StartWithToolsOn();
+
+  // What the running plug-in holds: its process object, and the session its last start-up
+  // built (replaced after a session reload, so looked up each time).
+  quillmore::Process& Plugin() const;
+  quillmore::Session& PluginSession() const;
 
   // The log's lines without their time stamps; and those after the first `mark` of them.
   std::vector<std::string> LogLines() const;

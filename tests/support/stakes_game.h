@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/keys.h"
-#include "shell/startup.h"
 #include "stakes/tracker.h"
 #include "support/plugin_fixture.h"
 
@@ -53,8 +52,9 @@ inline std::uint64_t FiveFingerFillet() {
 
 class StakesTest : public PluginTest {
  protected:
-  // Replaced when the script starts again after a session reload, so looked up each time.
-  const quillmore::QuillmoreMainLoop& Tracker() const { return *quillmore::StakesTracker(); }
+  // Replaced with the session when the script starts again after a session reload, so looked
+  // up each time.
+  const quillmore::QuillmoreMainLoop& Tracker() const { return PluginSession().tracker; }
   quillmore::StakesState State() const { return Tracker().state(); }
 
   // One frame; the log lines written during it.

@@ -30,6 +30,8 @@ class FeedTest : public PluginTest {
     game.frameCalls.clear();
     game.frameScreen.clear();
   }
+
+  quillmore::TimedHelp timedHelp;  // a session's, fresh for each test
 };
 
 // One 8-byte slot of a record the game received by address.
@@ -81,12 +83,12 @@ TEST_F(FeedTest, QueuedTimedHelpIsHandedOverOnceWithItsRecords) {
   for (const TimedHelpCase& c : kTimedHelpCases) {
     SCOPED_TRACE(c.name);
     ClearFrame();
-    for (const auto& [text, ms] : c.queued) quillmore::ShowTimedHelp(text.c_str(), ms);
+    for (const auto& [text, ms] : c.queued) timedHelp.Show(text.c_str(), ms);
     EXPECT_TRUE(FrameCalls(natives::kShowTimedHelp).empty()) << "queued, not shown yet";
     const std::uint64_t composed = game.frameCalls.empty() ? 0 : game.frameCalls.back().result[0];
 
     ClearFrame();
-    quillmore::RunDeferredDisplays();
+    timedHelp.RunDeferred();
     if (!c.shown) {
       EXPECT_EQ(FrameHashes(), std::vector<std::uint64_t>{});
       continue;
@@ -105,17 +107,17 @@ TEST_F(FeedTest, QueuedTimedHelpIsHandedOverOnceWithItsRecords) {
     EXPECT_EQ(shown[0].displayMs, c.shown->second);
 
     ClearFrame();
-    quillmore::RunDeferredDisplays();
+    timedHelp.RunDeferred();
     EXPECT_EQ(FrameHashes(), std::vector<std::uint64_t>{}) << "handed over once only";
   }
 }
 
 TEST_F(FeedTest, ShorterTextAfterALongerShownOneIsShownAlone) {
-  quillmore::ShowTimedHelp(std::string(400, 'L').c_str(), 1);
-  quillmore::RunDeferredDisplays();
+  timedHelp.Show(std::string(400, 'L').c_str(), 1);
+  timedHelp.RunDeferred();
   ClearFrame();
-  quillmore::ShowTimedHelp("short", 2);
-  quillmore::RunDeferredDisplays();
+  timedHelp.Show("short", 2);
+  timedHelp.RunDeferred();
   const std::vector<sim::ScreenItem> shown = Shown(sim::ScreenKind::TimedHelp);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "short");

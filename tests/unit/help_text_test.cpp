@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/process.h"
+#include "shell/script_main.h"
 #include "support/stakes_game.h"
 #include "ui/help_text.h"
 
@@ -106,21 +108,24 @@ TEST_P(TextReachesTheGame, InsideTheMarkupUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextReachesTheGame,
     ::testing::Values(
-        DrawnText{"Empty", [] { quillmore::ShowHelpText(""); }, Markup("")},
+        DrawnText{"Empty", [] { quillmore::PluginProcess().helpText.Show(""); }, Markup("")},
         DrawnText{"ApostropheAndAngleBrackets",
-                  [] { quillmore::ShowHelpText("it's <b>'bold'</b> > <FONT>"); },
+                  [] { quillmore::PluginProcess().helpText.Show("it's <b>'bold'</b> > <FONT>"); },
                   Markup("it's <b>'bold'</b> > <FONT>")},
-        DrawnText{"MinusFortyTwo", [] { quillmore::ShowHelpText(-42); }, Markup("-42")},
-        DrawnText{"Zero", [] { quillmore::ShowHelpText(0); }, Markup("0")},
-        DrawnText{"Lowest", [] { quillmore::ShowHelpText(INT32_MIN); }, Markup("-2147483648")},
-        DrawnText{"Highest", [] { quillmore::ShowHelpText(INT32_MAX); }, Markup("2147483647")}),
+        DrawnText{"MinusFortyTwo", [] { quillmore::PluginProcess().helpText.Show(-42); },
+                  Markup("-42")},
+        DrawnText{"Zero", [] { quillmore::PluginProcess().helpText.Show(0); }, Markup("0")},
+        DrawnText{"Lowest", [] { quillmore::PluginProcess().helpText.Show(INT32_MIN); },
+                  Markup("-2147483648")},
+        DrawnText{"Highest", [] { quillmore::PluginProcess().helpText.Show(INT32_MAX); },
+                  Markup("2147483647")}),
     [](const ::testing::TestParamInfo<DrawnText>& param) { return std::string(param.param.name); });
 
 TEST_F(HelpTextTest, TwoLinesInOnePassAreDrawnIndependently) {
   Start();
   const std::vector<sim::CallRecord> calls = CallsOf([] {
-    quillmore::ShowHelpText("first");
-    quillmore::ShowHelpText("second");
+    quillmore::PluginProcess().helpText.Show("first");
+    quillmore::PluginProcess().helpText.Show("second");
   });
   ASSERT_EQ(calls.size(), 12u);
   EXPECT_EQ(calls[0].hash, kTextColourCall);
@@ -161,7 +166,7 @@ TEST_F(HelpTextTest, StateTextsDrawnForThousandsOfFramesReuseBoundedStorage) {
     game.money -= 7;
     ASSERT_TRUE(sim.RunFrame());
     // A second line drawn in the same pass, as the developer step does.
-    quillmore::ShowHelpText(frame);
+    quillmore::PluginProcess().helpText.Show(frame);
   }
   sim.SetCallSink(nullptr);
   ASSERT_TRUE(sim.RunFrames(3));

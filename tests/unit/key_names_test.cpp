@@ -141,17 +141,17 @@ const BindingCase kBindingCases[] = {
 };
 
 TEST_F(PluginTest, BindingsAreResolvedAndTheirMistakesLoggedOncePerReading) {
+  quillmore::Settings settings;
   for (const BindingCase& c : kBindingCases) {
     SCOPED_TRACE(c.name);
     WriteIni(c.ini);
     const std::size_t mark = LogLines().size();
-    quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings());
-    using quillmore::BindingOf;
+    settings.LoadFile("Quillmore.ini", quillmore::DefaultSettings());
     using quillmore::KeyAction;
-    EXPECT_EQ(BindingOf(KeyAction::StakesUp), c.up);
-    EXPECT_EQ(BindingOf(KeyAction::StakesDown), c.down);
-    EXPECT_EQ(BindingOf(KeyAction::Tally), c.tally);
-    EXPECT_EQ(BindingOf(KeyAction::DevTools), c.devTools);
+    EXPECT_EQ(settings.BindingOf(KeyAction::StakesUp), c.up);
+    EXPECT_EQ(settings.BindingOf(KeyAction::StakesDown), c.down);
+    EXPECT_EQ(settings.BindingOf(KeyAction::Tally), c.tally);
+    EXPECT_EQ(settings.BindingOf(KeyAction::DevTools), c.devTools);
     Lines logged = LogLinesSince(mark);
     const auto loaded = std::find(logged.begin(), logged.end(), "settings file loaded");
     ASSERT_NE(loaded, logged.end());

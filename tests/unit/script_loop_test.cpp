@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/keys.h"
-#include "devtools/switch.h"
+#include "devtools/devtools.h"
 #include "host/natives.h"
 #include "support/plugin_fixture.h"
 
@@ -35,7 +35,7 @@ TEST_F(ScriptLoopTest, F2TogglesTheToolsOncePerPressWhenDevToolsIsOn) {
   sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Messages(), std::vector<std::string>{"Debug tools ON"});
-  EXPECT_TRUE(quillmore::IsDebugToolsOn());
+  EXPECT_TRUE(PluginSession().devTools.IsOn());
   EXPECT_FALSE(DebugStepRan()) << "the step runs from the pass after the toggle";
   ASSERT_EQ(FrameCalls(natives::kEntitySwitch).size(), 1u);
   EXPECT_EQ(FrameCalls(natives::kEntitySwitch)[0].args,
@@ -51,7 +51,7 @@ TEST_F(ScriptLoopTest, F2TogglesTheToolsOncePerPressWhenDevToolsIsOn) {
   sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Debug tools ON", "Debug tools OFF"}));
-  EXPECT_FALSE(quillmore::IsDebugToolsOn());
+  EXPECT_FALSE(PluginSession().devTools.IsOn());
   EXPECT_TRUE(DebugStepRan()) << "the step runs once more before the poll switches it off";
   EXPECT_LT(FirstCall(natives::kEventCount), FirstCall(natives::kFeedText));
   EXPECT_EQ(game.entitySwitch.at(player), 0);
@@ -68,7 +68,7 @@ TEST_F(ScriptLoopTest, WithDevToolsOffF2IsNeitherActedOnNorConsumed) {
   sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Messages(), std::vector<std::string>{});
-  EXPECT_FALSE(quillmore::IsDebugToolsOn());
+  EXPECT_FALSE(PluginSession().devTools.IsOn());
   EXPECT_TRUE(FrameCalls(natives::kEntitySwitch).empty());
   EXPECT_TRUE(quillmore::IsKeyJustPressed(quillmore::kKeyF2, true));
 }
@@ -114,7 +114,7 @@ TEST_F(ScriptLoopTest, BadDevToolsIsNamedOncePerReadingAndCountsAsOff) {
   ASSERT_TRUE(sim.RunFrames(3));
   EXPECT_EQ(LogLinesSince(mark), std::vector<std::string>{});
   EXPECT_EQ(Messages(), std::vector<std::string>{}) << "F2 finds the tools' setting off";
-  EXPECT_FALSE(quillmore::IsDebugToolsOn());
+  EXPECT_FALSE(PluginSession().devTools.IsOn());
 
   EditIni("DevTools=maybe\nMultiplier=3\n");
   mark = LogLines().size();
@@ -127,7 +127,7 @@ TEST_F(ScriptLoopTest, BadDevToolsIsNamedOncePerReadingAndCountsAsOff) {
   ASSERT_TRUE(PassGameTime(2000));
   sim.PressKey(quillmore::kKeyF2);
   ASSERT_TRUE(sim.RunFrame());
-  EXPECT_TRUE(quillmore::IsDebugToolsOn()) << "a word turns it on";
+  EXPECT_TRUE(PluginSession().devTools.IsOn()) << "a word turns it on";
   EXPECT_TRUE(sim.ScriptRunning());
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/setting_table.h"
-#include "devtools/switch.h"
+#include "devtools/devtools.h"
 #include "host/natives.h"
 #include "support/stakes_game.h"
 
@@ -70,7 +70,7 @@ TEST_F(SettingsReloadTest, AnEditDuringAGameWaitsUntilItIsOver) {
   EXPECT_EQ(Reloads(), 0u) << "the payout pass does not look at the file";
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Reloads(), 1u) << "the first idle pass does, its second being long gone";
-  EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), 5);
+  EXPECT_EQ(PluginSession().settings.SettingInt(quillmore::Setting::Multiplier), 5);
 }
 
 TEST_F(SettingsReloadTest, TheFileIsLookedAtOncePerSecondOfGameTime) {
@@ -87,7 +87,7 @@ TEST_F(SettingsReloadTest, TheFileIsLookedAtOncePerSecondOfGameTime) {
   EXPECT_EQ(Reloads(), 1u) << "looked 900 ms ago";
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Reloads(), 2u);
-  EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), 4);
+  EXPECT_EQ(PluginSession().settings.SettingInt(quillmore::Setting::Multiplier), 4);
 }
 
 TEST_F(SettingsReloadTest, AFileThatDisappearsOrAppearsIsAChange) {
@@ -98,7 +98,8 @@ TEST_F(SettingsReloadTest, AFileThatDisappearsOrAppearsIsAChange) {
   EXPECT_EQ(LogLinesSince(mark),
             (Lines{"settings file changed - reloading",
                    "Unable to load from data file, please make sure it exists."}));
-  EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), 10) << "back to the default";
+  EXPECT_EQ(PluginSession().settings.SettingInt(quillmore::Setting::Multiplier), 10)
+      << "back to the default";
 
   EditIni("multiplier=4\n");
   mark = LogLines().size();
@@ -171,7 +172,7 @@ TEST_F(SettingsReloadTest, AFileSavedAsUtf16IsReadAsSuch) {
       LogLinesSince(mark),
       (Lines{"settings file changed - reloading", "loading settings file: Quillmore.ini",
              "Quillmore.ini is saved as UTF-16; it is read as such", "settings file loaded"}));
-  EXPECT_EQ(quillmore::SettingInt(quillmore::Setting::Multiplier), 2);
+  EXPECT_EQ(PluginSession().settings.SettingInt(quillmore::Setting::Multiplier), 2);
 }
 
 TEST_F(SettingsReloadTest, DevToolsOffSwitchesTheToolsOffAsF2Does) {
@@ -179,13 +180,13 @@ TEST_F(SettingsReloadTest, DevToolsOffSwitchesTheToolsOffAsF2Does) {
   EditIni("DevTools=0\n");
   ASSERT_TRUE(PassGameTime(1000));
   EXPECT_EQ(Messages(), (Lines{"Debug tools ON", kReloadedMessage, "Debug tools OFF"}));
-  EXPECT_FALSE(quillmore::IsDebugToolsOn());
+  EXPECT_FALSE(PluginSession().devTools.IsOn());
   EXPECT_EQ(game.entitySwitch[game.playerCharacter], 0);
   EXPECT_EQ(game.toolsOffCalls, 1);
 
   EditIni("DevTools=1\nMultiplier=3\n");
   ASSERT_TRUE(PassGameTime(1000));
-  EXPECT_FALSE(quillmore::IsDebugToolsOn()) << "a reload never switches them on";
+  EXPECT_FALSE(PluginSession().devTools.IsOn()) << "a reload never switches them on";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 namespace {
 
-using quillmore::GetSettingText;
 using quillmore::Reading;
 using quillmore::Setting;
 using quillmore::Verdict;
@@ -31,7 +30,7 @@ std::string Malformed(const std::string& line) {
 struct FileCase {
   const char* name;
   std::string file;
-  std::vector<std::pair<std::string, std::string>> values;  // name -> GetSettingText
+  std::vector<std::pair<std::string, std::string>> values;  // name -> Settings::GetText
   std::vector<std::string> reported;                        // lines logged as malformed
   std::vector<std::string> mistakes = {};  // lines logged after "settings file loaded"
 };
@@ -121,13 +120,14 @@ const FileCase kFileCases[] = {
 };
 
 TEST_F(PluginTest, SettingsFileLinesAreParsedByTheirRules) {
+  quillmore::Settings settings;
   for (const FileCase& c : kFileCases) {
     SCOPED_TRACE(c.name);
     std::ofstream(folder / "case.ini", std::ios::binary) << c.file;
     quillmore::ResetLog();
-    quillmore::LoadSettingsFile("case.ini", quillmore::DefaultSettings());
+    settings.LoadFile("case.ini", quillmore::DefaultSettings());
 
-    for (const auto& [name, value] : c.values) EXPECT_EQ(GetSettingText(name), value) << name;
+    for (const auto& [name, value] : c.values) EXPECT_EQ(settings.GetText(name), value) << name;
     std::vector<std::string> expectedLog = {"loading settings file: case.ini"};
     for (const std::string& line : c.reported) expectedLog.push_back(Malformed(line));
     expectedLog.push_back("settings file loaded");
@@ -137,19 +137,20 @@ TEST_F(PluginTest, SettingsFileLinesAreParsedByTheirRules) {
 }
 
 TEST_F(PluginTest, MissingFileKeepsTheDefaults) {
-  quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings());
+  quillmore::Settings settings;
+  settings.LoadFile("Quillmore.ini", quillmore::DefaultSettings());
   EXPECT_EQ(LogLines(),
             std::vector<std::string>{"Unable to load from data file, please make sure it exists."});
-  EXPECT_EQ(GetSettingText("DevTools"), "0");
-  EXPECT_EQ(GetSettingText("Enabled"), "1");
-  EXPECT_EQ(GetSettingText("ShowHelpMessages"), "1");
-  EXPECT_EQ(GetSettingText("Multiplier"), "10.0");
-  EXPECT_EQ(GetSettingText("AnnounceStakes"), "0");
-  EXPECT_EQ(quillmore::SettingInt(Setting::Multiplier), 10);
-  EXPECT_FALSE(quillmore::SettingFlag(Setting::DevTools));
-  EXPECT_TRUE(quillmore::SettingFlag(Setting::Enabled));
-  EXPECT_TRUE(quillmore::SettingFlag(Setting::ShowHelpMessages));
-  EXPECT_FALSE(quillmore::SettingFlag(Setting::AnnounceStakes));
+  EXPECT_EQ(settings.GetText("DevTools"), "0");
+  EXPECT_EQ(settings.GetText("Enabled"), "1");
+  EXPECT_EQ(settings.GetText("ShowHelpMessages"), "1");
+  EXPECT_EQ(settings.GetText("Multiplier"), "10.0");
+  EXPECT_EQ(settings.GetText("AnnounceStakes"), "0");
+  EXPECT_EQ(settings.SettingInt(Setting::Multiplier), 10);
+  EXPECT_FALSE(settings.SettingFlag(Setting::DevTools));
+  EXPECT_TRUE(settings.SettingFlag(Setting::Enabled));
+  EXPECT_TRUE(settings.SettingFlag(Setting::ShowHelpMessages));
+  EXPECT_FALSE(settings.SettingFlag(Setting::AnnounceStakes));
 }
 
 // A line counts when it splits into exactly two parts at its '=' signs, a '=' at the very end
@@ -267,28 +268,30 @@ const RowCase kRowCases[] = {
 };
 
 TEST_F(PluginTest, EachRowSaysWhatAValueCountsAs) {
+  quillmore::Settings settings;
   for (const RowCase& c : kRowCases) {
     SCOPED_TRACE(std::string(quillmore::SettingName(c.setting)) + "=" + c.text);
-    quillmore::LoadSettingsFile("none.ini", quillmore::DefaultSettings());
-    quillmore::ParseSettingsLine(std::string(quillmore::SettingName(c.setting)) + "=" + c.text);
-    quillmore::RefreshSettingValues();
-    EXPECT_EQ(quillmore::SettingInt(c.setting), c.value);
-    EXPECT_EQ(quillmore::IsUnreadable(c.setting), c.unreadable);
-    EXPECT_TRUE(quillmore::ValueOf(c.setting).present);
+    settings.LoadFile("none.ini", quillmore::DefaultSettings());
+    settings.ParseLine(std::string(quillmore::SettingName(c.setting)) + "=" + c.text);
+    settings.RefreshValues();
+    EXPECT_EQ(settings.SettingInt(c.setting), c.value);
+    EXPECT_EQ(settings.IsUnreadable(c.setting), c.unreadable);
+    EXPECT_TRUE(settings.ValueOf(c.setting).present);
   }
 }
 
 TEST_F(PluginTest, EmptyOrMissingValuesReadAsMinusOneAndOff) {
-  quillmore::LoadSettingsFile("none.ini", quillmore::DefaultSettings());
-  quillmore::ParseSettingsLine("Multiplier==");
-  quillmore::ParseSettingsLine("ShowHelpMessages==");
-  quillmore::RefreshSettingValues();
-  EXPECT_EQ(GetSettingText("Multiplier"), "");
-  EXPECT_EQ(quillmore::SettingInt(Setting::Multiplier), -1);
-  EXPECT_FALSE(quillmore::SettingFlag(Setting::ShowHelpMessages));
-  EXPECT_TRUE(quillmore::ValueOf(Setting::Multiplier).present);
-  EXPECT_FALSE(quillmore::ValueOf(Setting::PokerMultiplier).present);
-  EXPECT_EQ(GetSettingText("NoSuchSetting"), "");
+  quillmore::Settings settings;
+  settings.LoadFile("none.ini", quillmore::DefaultSettings());
+  settings.ParseLine("Multiplier==");
+  settings.ParseLine("ShowHelpMessages==");
+  settings.RefreshValues();
+  EXPECT_EQ(settings.GetText("Multiplier"), "");
+  EXPECT_EQ(settings.SettingInt(Setting::Multiplier), -1);
+  EXPECT_FALSE(settings.SettingFlag(Setting::ShowHelpMessages));
+  EXPECT_TRUE(settings.ValueOf(Setting::Multiplier).present);
+  EXPECT_FALSE(settings.ValueOf(Setting::PokerMultiplier).present);
+  EXPECT_EQ(settings.GetText("NoSuchSetting"), "");
 }
 
 std::string Utf16(std::string_view text, bool bigEndian) {
@@ -308,6 +311,7 @@ struct EncodingCase {
 
 // Whatever a Windows editor saves is read: the settings, their mistakes and the same log.
 TEST_F(PluginTest, AnyEncodingAWindowsEditorSavesIsRead) {
+  quillmore::Settings settings;
   const std::string text = "Multiplier=2\r\nAnnounceStakes=on\r\nColour=blue\r\n";
   const EncodingCase cases[] = {
       {"UTF-8", text, false},
@@ -319,9 +323,9 @@ TEST_F(PluginTest, AnyEncodingAWindowsEditorSavesIsRead) {
     SCOPED_TRACE(c.name);
     std::ofstream(folder / "Quillmore.ini", std::ios::binary | std::ios::trunc) << c.bytes;
     quillmore::ResetLog();
-    EXPECT_TRUE(quillmore::LoadSettingsFile("Quillmore.ini", quillmore::DefaultSettings()));
-    EXPECT_EQ(quillmore::SettingInt(Setting::Multiplier), 2);
-    EXPECT_TRUE(quillmore::SettingFlag(Setting::AnnounceStakes));
+    EXPECT_TRUE(settings.LoadFile("Quillmore.ini", quillmore::DefaultSettings()));
+    EXPECT_EQ(settings.SettingInt(Setting::Multiplier), 2);
+    EXPECT_TRUE(settings.SettingFlag(Setting::AnnounceStakes));
     std::vector<std::string> expected = {"loading settings file: Quillmore.ini"};
     if (c.utf16) expected.push_back("Quillmore.ini is saved as UTF-16; it is read as such");
     expected.push_back("settings file loaded");

@@ -13,7 +13,7 @@
 #include "base/keys.h"
 #include "config/settings.h"
 #include "config/version.h"
-#include "devtools/switch.h"
+#include "devtools/devtools.h"
 #include "host/natives.h"
 #include "support/plugin_fixture.h"
 
@@ -191,7 +191,7 @@ TEST_F(PluginTest, StartupTakesThePlayerAfterStartingItsMeasureAndEachPassRefres
 TEST_F(PluginTest, SessionReloadStartsAfreshWithoutRegisteringTwice) {
   Start("Multiplier=5\n");
   ASSERT_TRUE(sim.RunFrame());
-  ASSERT_EQ(quillmore::GetSettingText("Multiplier"), "5");
+  ASSERT_EQ(PluginSession().settings.GetText("Multiplier"), "5");
 
   sim.ReloadSession();
   WriteIni("Multiplier=7\nstray line\n");
@@ -200,7 +200,7 @@ TEST_F(PluginTest, SessionReloadStartsAfreshWithoutRegisteringTwice) {
   EXPECT_EQ(LogLines(), Joined(kBanner, {"loading settings file: Quillmore.ini",
                                          "cannot parse line: stray line" + kMalformedTail,
                                          "settings file loaded", kTookLine}));
-  EXPECT_EQ(quillmore::GetSettingText("Multiplier"), "7");
+  EXPECT_EQ(PluginSession().settings.GetText("Multiplier"), "7");
   EXPECT_EQ(sim.ScriptRegistrations(), 1);
   EXPECT_EQ(sim.KeyboardRegistrations(), 1);
   ASSERT_TRUE(sim.RunFrame());
@@ -218,7 +218,7 @@ TEST_F(PluginTest, SessionReloadStartsWithTheToolsOffAndNoPropsetRemembered) {
   sim.ReloadSession();
   WriteIni("DevTools=0\n");
   ASSERT_TRUE(sim.RunFrames(2));
-  EXPECT_FALSE(quillmore::IsDebugToolsOn());
+  EXPECT_FALSE(PluginSession().devTools.IsOn());
   EXPECT_TRUE(FrameCalls(natives::kEntitySwitch).empty()) << "the developer step no longer runs";
 
   sim.ReloadSession();

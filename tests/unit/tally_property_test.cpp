@@ -104,7 +104,7 @@ TEST_P(TallyProperty, SessionFiguresAreTheRowsWrittenAndAddedIsTheMoneyMoved) {
   for (int played = 0; played < 40; ++played) {
     SCOPED_TRACE("game " + std::to_string(played + 1));
     ASSERT_NO_FATAL_FAILURE(PlayGame());
-    const quillmore::TallyFigures session = quillmore::SessionTally();
+    const quillmore::TallyFigures session = Plugin().tally.SessionFigures();
     const Rows rows = WrittenRows();
     ASSERT_EQ(session.games, rows.games);
     ASSERT_EQ(session.cents, rows.total);

@@ -224,7 +224,7 @@ TEST_F(StakesTest, ASessionReloadKeepsTheSessionAndReadsTheHistoryOnce) {
   ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(10000, 100, 9900));
   ShowGameNotification();
   EXPECT_EQ(LogLines().back(), "tally: this session +$0.00 in 2 games, all time -$2.00 in 3 games");
-  EXPECT_EQ(quillmore::SessionTally().games, 2);
+  EXPECT_EQ(Plugin().tally.SessionFigures().games, 2);
 }
 
 // Opens of Quillmore-history.csv, told by the kernel: an open that writes nothing leaves no
@@ -294,7 +294,7 @@ TEST_P(HistoryKept, OnlyASettledGameCountsAndOnlyKeepHistoryOpensTheFile) {
   ASSERT_EQ(State(), quillmore::StakesState::Skipped);
   game.runningMinigame = 0;
   ASSERT_TRUE(sim.RunFrames(2));
-  EXPECT_EQ(quillmore::SessionTally().games, 0);
+  EXPECT_EQ(Plugin().tally.SessionFigures().games, 0);
   EXPECT_EQ(opens.Take(), 0) << "opened in a pass that counted no game";
 
   ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(10000, 100, 10200));

@@ -1,16 +1,13 @@
-#include "devtools/debug_step.h"
+#include "devtools/devtools.h"
 
 #include <array>
 #include <string>
 
 #include "base/keys.h"
-#include "base/player.h"
 #include "config/log.h"
-#include "devtools/propset.h"
 #include "host/name_hash.h"
 #include "host/natives.h"
 #include "ui/feed.h"
-#include "ui/help_text.h"
 
 namespace quillmore {
 namespace {
@@ -26,8 +23,8 @@ void DiscardZPress() {
   IsKeyJustPressed(kKeyZ, true);
 }
 
-void HoldSwitchOn() {
-  Invoke(natives::kEntitySwitch, PlayerHandle(), 1);
+void HoldSwitchOn(const Player& player) {
+  Invoke(natives::kEntitySwitch, player.Handle(), 1);
   const auto tied = Invoke<std::int32_t>(natives::kPlayerTiedEntity, PlayerId());
   Invoke(natives::kEntitySwitch, tied, 1);
 }
@@ -45,14 +42,14 @@ void ReportRobbedPeds() {
   }
 }
 
-void InspectTarget() {
+void InspectTarget(const Player& player, HelpText& helpText) {
   const std::uint32_t unarmed = GetNameHash("WEAPON_UNARMED");
   std::uint32_t weapon = 0;
-  Invoke(natives::kHeldWeapon, PlayerHandle(), &weapon, 0, 0, 0);
+  Invoke(natives::kHeldWeapon, player.Handle(), &weapon, 0, 0, 0);
   std::int32_t entity = 0;
   if (weapon == unarmed) {
     if (Invoke<bool>(natives::kTargetUnarmed, PlayerId(), &entity)) {
-      ShowHelpText(Invoke<std::int32_t>(natives::kNamedFlag, entity, "PedSeatedForMinigame"));
+      helpText.Show(Invoke<std::int32_t>(natives::kNamedFlag, entity, "PedSeatedForMinigame"));
       DiscardZPress();
     }
   } else if (Invoke<bool>(natives::kTargetArmed, PlayerId(), &entity) && entity != 0) {
@@ -60,8 +57,8 @@ void InspectTarget() {
   }
 }
 
-void LogPosition() {
-  const auto position = Invoke<Vector3>(natives::kEntityPosition, PlayerHandle(), 1, 0);
+void LogPosition(const Player& player) {
+  const auto position = Invoke<Vector3>(natives::kEntityPosition, player.Handle(), 1, 0);
   float height = 0.0f;
   Invoke(natives::kGroundHeight, position.x, position.y, position.z, &height, 0);
   WriteLogLine(FormatPosition(Vector3{position.x, position.y, height}));
@@ -69,12 +66,12 @@ void LogPosition() {
 
 }  // namespace
 
-void RunDebugTools() {
-  HoldSwitchOn();
+void DevTools::Step() {
+  HoldSwitchOn(player_);
   ReportRobbedPeds();
-  InspectTarget();
-  if (IsKeyJustPressed(kKeyF1, true)) LogPosition();
-  if (IsKeyJustPressed(kKeyZ, true)) TogglePropset();
+  InspectTarget(player_, helpText_);
+  if (IsKeyJustPressed(kKeyF1, true)) LogPosition(player_);
+  if (IsKeyJustPressed(kKeyZ, true)) propset_.Toggle(player_);
   if (IsKeyJustPressed(kKeyN, true)) Invoke(natives::kFixedNCall, 22, 0, 0);
 }
 

@@ -1,0 +1,11 @@
+#include "shell/session.h"
+
+#include "shell/process.h"
+
+namespace quillmore {
+
+Session::Session(Process& process)
+    : devTools(player, process.helpText),
+      tracker(settings, devTools.flag(), timedHelp, process.helpText, process.tally) {}
+
+}  // namespace quillmore
