@@ -90,8 +90,10 @@ bool Pressed(const Settings& settings, KeyAction action) {
   return IsBindingJustPressed(binding.key, binding.modifiers, true);
 }
 
-// The bound keys of the stakes and the tally, on a pass in which some key was released.
-void RunKeyActions(Process& process, Session& session) {
+// The bound keys of the stakes and the tally, on a pass in which some key was released. Kept
+// out of the pass's own code, which runs on every frame without a key: inlined, it would make
+// each of those passes save registers it does not use.
+[[gnu::noinline]] void RunKeyActions(Process& process, Session& session) {
   Settings& settings = session.settings;
   if (Pressed(settings, KeyAction::StakesUp)) {
     ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, true);
