@@ -16,7 +16,7 @@ cases=(
   "ui:config/log.h"
   "base:config/log.h"
   "base:stakes/tracker.h"
-  "stakes:devtools/switch.h"
+  "stakes:devtools/devtools.h"
   "devtools:stakes/tracker.h"
   "stakes:shell/startup.h"
   "config:version.h"
