@@ -60,7 +60,6 @@ FrameObserver::FrameObserver(const Simulator& simulator, const std::filesystem::
 void FrameObserver::Begin(std::vector<TimelineEntry> changes, std::optional<std::string> ini) {
   entries_ = std::move(changes);
   iniBefore_ = std::move(ini);
-  minigameRunning_ = game_.runningMinigame != 0;
   returned_ = simulator_.ScriptReturned();
   firstFault_ = faultsSeen_ = game_.faults.size();
   helpAt_ = std::string::npos;

@@ -34,9 +34,7 @@ class FrameObserver {
   void StartHistory() { history_.SkipExisting(); }
 
   // Of the frame that ended last.
-  const std::vector<std::string>& helpTexts() const { return helpTexts_; }
   const std::vector<std::string>& logLines() const { return logLines_; }
-  bool minigameRunning() const { return minigameRunning_; }
   // The first fault the simulated game caught in it; null when none.
   const std::string* fault() const;
 
@@ -60,7 +58,6 @@ class FrameObserver {
 
   // The frame so far.
   std::vector<TimelineEntry> entries_;
-  bool minigameRunning_ = false;
   bool returned_ = false;
   std::size_t firstFault_ = 0;
   std::size_t helpAt_ = 0;  // where the frame's help texts go among its entries
