@@ -21,11 +21,22 @@ std::string WithoutRowTime(std::string_view line) {
   return std::string(line.substr(kShape.size()));
 }
 
+namespace {
+
+// Where a locked history's rows wait.
+fs::path SetAside(const fs::path& folder) {
+  return folder / (std::string(kHistoryFileName) + ".held");
+}
+
+}  // namespace
+
 std::optional<std::string> PrepareHistory(const fs::path& folder,
                                           const std::optional<std::string>& text) {
   const fs::path file = folder / kHistoryFileName;
   std::error_code error;
-  fs::remove_all(file, error);  // a --folder played in before keeps nothing of its history
+  // A --folder played in before keeps nothing of its history.
+  fs::remove_all(file, error);
+  if (!error) fs::remove(SetAside(folder), error);
   if (error) return FolderError("remove", file, error.message());
   if (!text) return std::nullopt;
   std::string written;
@@ -40,9 +51,25 @@ std::optional<std::string> PrepareHistory(const fs::path& folder,
   return std::nullopt;
 }
 
-std::optional<std::string> ReadHistory(const fs::path& folder) {
+std::optional<std::string> LockHistory(const fs::path& folder, bool locked) {
   const fs::path file = folder / kHistoryFileName;
+  const fs::path aside = SetAside(folder);
   std::error_code error;
+  if (locked && !fs::is_directory(file, error)) {
+    if (fs::exists(file, error)) fs::rename(file, aside, error);
+    if (!error) fs::create_directory(file, error);
+  } else if (!locked && fs::is_directory(file, error)) {
+    fs::remove(file, error);
+    if (!error && fs::exists(aside, error)) fs::rename(aside, file, error);
+  }
+  if (error) return FolderError(locked ? "lock" : "unlock", file, error.message());
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadHistory(const fs::path& folder) {
+  fs::path file = folder / kHistoryFileName;
+  std::error_code error;
+  if (fs::is_directory(file, error)) file = SetAside(folder);
   if (!fs::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;

@@ -23,7 +23,12 @@ std::string WithoutRowTime(std::string_view line);
 std::optional<std::string> PrepareHistory(const std::filesystem::path& folder,
                                           const std::optional<std::string>& text);
 
-// The file's whole text; nothing when there is no file.
+// As another program that holds the file would: locked, the plug-in can neither read nor append
+// to it (a folder takes its name, as for the log), while its rows stay, set aside beside it;
+// unlocked, they are back under its name. The error line when that cannot be done.
+std::optional<std::string> LockHistory(const std::filesystem::path& folder, bool locked);
+
+// The file's whole text, the rows set aside while it is locked; nothing when there is no file.
 std::optional<std::string> ReadHistory(const std::filesystem::path& folder);
 
 // Its lines without their CRLF and without the rows' times; a line end that is not CRLF is

@@ -42,10 +42,7 @@ std::optional<std::string> PrepareLog(const fs::path& folder) {
 }
 
 std::optional<std::string> LockLog(const fs::path& folder, bool locked) {
-  return LockFile(folder / "Quillmore.log", locked);
-}
-
-std::optional<std::string> LockFile(const fs::path& file, bool locked) {
+  const fs::path file = folder / "Quillmore.log";
   std::error_code error;
   if (locked) {
     fs::remove(file, error);

@@ -24,8 +24,6 @@ std::optional<std::string> PrepareLog(const std::filesystem::path& folder);
 // writing (a folder takes its name, which stops root as well as anyone); unlocked, the name is
 // free again. The error line when that cannot be done.
 std::optional<std::string> LockLog(const std::filesystem::path& folder, bool locked);
-// The same for any file of the folder (Quillmore-history.csv).
-std::optional<std::string> LockFile(const std::filesystem::path& file, bool locked);
 
 // Why a file of the folder cannot be written or removed, when something other than a file
 // takes its name.

@@ -75,7 +75,7 @@ class Playback {
     if (const auto failure = PrepareHistory(options_.folder, scenario_.history)) {
       return Fail(kExitUsage, *failure);
     }
-    if (const auto failure = LockHistory(scenario_.start)) return Fail(kExitUsage, *failure);
+    if (const auto failure = HoldHistory(scenario_.start)) return Fail(kExitUsage, *failure);
     observer_.StartHistory();
     inFolder_.emplace(options_.folder);
     if (options_.trace) {
@@ -155,7 +155,7 @@ class Playback {
           return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
         }
       }
-      if (const auto failure = LockHistory(*next)) {
+      if (const auto failure = HoldHistory(*next)) {
         return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
       }
       if (next->iniHeld) {
@@ -169,9 +169,9 @@ class Playback {
     return std::nullopt;
   }
 
-  std::optional<std::string> LockHistory(const StateChange& change) {
+  std::optional<std::string> HoldHistory(const StateChange& change) {
     if (!change.historyLocked) return std::nullopt;
-    return LockFile(options_.folder / kHistoryFileName, *change.historyLocked);
+    return LockHistory(options_.folder, *change.historyLocked);
   }
 
   // A plug-in that stops yielding runs on in its script and cannot be stopped: the process
