@@ -1,6 +1,10 @@
 #include "app/play/playback.h"
 
+#include <chrono>
+#include <cstdint>
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/folder/history_fixture.h"
 #include "app/folder/run_folder.h"
@@ -11,6 +15,7 @@
 #include "app/report/progress.h"
 #include "app/report/timeline.h"
 #include "app/report/trace.h"
+#include "core/script_context.h"
 #include "core/simulator.h"
 #include "core/working_folder.h"
 
@@ -18,6 +23,23 @@ namespace sim::app {
 namespace {
 
 PluginInspector Inspector = nullptr;
+
+std::string StallLine(std::uint64_t frame, std::chrono::milliseconds stallLimit) {
+  return "the plug-in stopped yielding at frame " + std::to_string(frame) +
+         " (no scriptWait within " + std::to_string(stallLimit.count()) + " ms)";
+}
+
+#ifdef _WIN32
+// On the fiber watchdog's thread, while the script still runs on the host's thread, which
+// writes nothing meanwhile: the one line and the status of a native stall (the runner's,
+// offset, so that the Linux side adds no line of its own).
+[[noreturn]] void EndStalledOnWatchdog(std::chrono::milliseconds stallLimit) {
+  std::cout.flush();
+  if (Progress::OnScreen()) std::cerr << Progress::kClearLine;
+  std::cerr << "quillmore-sim: " << StallLine(CurrentFrame(), stallLimit) << "\n";
+  EndProcess(kExitPluginFailed);
+}
+#endif
 
 // One run of a scenario, from the settings file to the expectations.
 class Playback {
@@ -179,9 +201,7 @@ class Playback {
   [[noreturn]] void EndStalled(int frame) {
     progress_.Clear();
     out_.flush();
-    Fail(kExitPluginFailed, "the plug-in stopped yielding at frame " + std::to_string(frame) +
-                                " (no scriptWait within " +
-                                std::to_string(options_.stallLimit.count()) + " ms)");
+    Fail(kExitPluginFailed, StallLine(static_cast<std::uint64_t>(frame), options_.stallLimit));
     err_.flush();
     trace_.reset();
     EndProcess(kExitPluginFailed);
@@ -240,6 +260,9 @@ void SetPluginInspector(PluginInspector inspect) {
 
 int Play(const Scenario& scenario, const PlayOptions& options, const PluginLoader& loadPlugin,
          std::ostream& out, std::ostream& err) {
+#ifdef _WIN32
+  SetStallEnd(EndStalledOnWatchdog);
+#endif
   Playback playback(scenario, options, out, err);
   return playback.Run(loadPlugin);
 }
