@@ -66,7 +66,7 @@ struct ExpectField {
   void (*read)(const toml::node& value, Expectations& expect);
 };
 
-// In the README's order.
+// In the order of docs/scenarios.md.
 const ExpectField kExpectFields[] = {
     {"log",
      [](const toml::node& value, Expectations& expect) { expect.log = Lines(value, "log lines"); }},

@@ -1,6 +1,6 @@
 // Every field a scenario may hold (a TOML key; "key" elsewhere in the tool is a keyboard key) is
 // named once, in a table with its reader: the tables parse the scenario, give the unknown-key
-// error its list, and a test holds the README's tables against them.
+// error its list, and a test holds the tables of docs/scenarios.md against them.
 #pragma once
 
 #include <toml++/toml.h>
@@ -14,7 +14,7 @@ namespace sim::app {
 
 enum class FieldPlace { TopLevel, Start, At, Expect };
 
-// The keys allowed there, in the order the README lists them.
+// The fields allowed there, in the order docs/scenarios.md lists them.
 std::vector<std::string_view> FieldNames(FieldPlace place);
 
 // The readers and key lists of each place, one file each.
