@@ -36,6 +36,8 @@ class FrameObserver {
   // Of the frame that ended last.
   const std::vector<std::string>& helpTexts() const { return helpTexts_; }
   const std::vector<std::string>& logLines() const { return logLines_; }
+  // The rows appended to Quillmore-history.csv, without their times.
+  const std::vector<std::string>& historyRows() const { return historyRows_; }
   bool minigameRunning() const { return minigameRunning_; }
   // The first fault the simulated game caught in it; null when none.
   const std::string* fault() const;
@@ -66,6 +68,7 @@ class FrameObserver {
   std::size_t helpAt_ = 0;  // where the frame's help texts go among its entries
   std::vector<std::string> helpTexts_;
   std::vector<std::string> logLines_;
+  std::vector<std::string> historyRows_;
   std::optional<std::string> iniBefore_;
 
   // What has been looked at.

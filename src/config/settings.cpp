@@ -6,6 +6,7 @@
 #include "config/file_stamp.h"
 #include "config/key_bindings.h"
 #include "config/log.h"
+#include "config/log_texts.h"
 #include "config/setting_table.h"
 #include "config/settings_report.h"
 #include "config/text_encoding.h"
@@ -107,7 +108,7 @@ bool LoadSettingsFile(const char* fileName, const SettingsMap& defaults) {
     WriteLogLine(std::string(fileName) + " is saved as UTF-16; it is read as such");
   }
   ParseLines(*text);
-  WriteLogLine("settings file loaded");
+  WriteLogLine(log_texts::kSettingsLoaded);
   LoadingDefaults = nullptr;
   RefreshSettingValues();
   RefreshKeyBindings();

@@ -6,6 +6,7 @@
 #include "base/game_timer.h"
 #include "base/player.h"
 #include "config/log.h"
+#include "config/log_texts.h"
 #include "config/settings.h"
 #include "config/version.h"
 #include "devtools/switch.h"
@@ -45,7 +46,7 @@ bool RunStartup() {
   // A reload replaces the previous run's tracker; the old one is released here.
   Tracker = std::make_unique<QuillmoreMainLoop>();
   startup_detail::TrackerPointer = Tracker.get();
-  WriteLogLine("initialization completed, took: " + std::to_string(startupTime.ElapsedMs()) + "ms");
+  WriteLogLine(log_texts::kStartupDone + std::to_string(startupTime.ElapsedMs()) + "ms");
   return true;
 }
 
