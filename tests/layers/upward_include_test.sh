@@ -22,11 +22,14 @@ restore() {
   done
 }
 
+# A header of sim/app, wherever its subfolders put it, as sim/'s files name it.
+app_header=$(cd "$root/sim" && find app -name '*.h' | sort | head -n 1)
+
 # folder : an include it must not have
 cases=(
   "sim/core:check/checker.h"
-  "sim/core:app/cli.h"
-  "sim/check:app/playback.h"
+  "sim/core:$app_header"
+  "sim/check:$app_header"
   "sim/app:support/plugin_fixture.h"
   "sim/standin:game/run.h"
   "fuzz:support/counted_new.h"
@@ -55,15 +58,15 @@ done
 
 # Subfolders of sim/app are one layer with it: they include each other and what is below.
 restore
-mkdir -p "$scratch/sim/app/play"
-printf '#include "app/cli.h"\n#include "check/checker.h"\n#include "core/game.h"\n' \
-  >"$scratch/sim/app/play/new_part.h"
-printf '#include "app/play/new_part.h"\n' >>"$scratch/sim/app/cli.cpp"
+mkdir -p "$scratch/sim/app/new_part"
+printf '#include "%s"\n#include "check/checker.h"\n#include "core/game.h"\n' "$app_header" \
+  >"$scratch/sim/app/new_part/new_part.h"
+printf '#include "app/new_part/new_part.h"\n' >>"$scratch/sim/$app_header"
 if ! out=$(bash "$here/check_outer_includes.sh" "$scratch" 2>&1); then
   echo "a subfolder of sim/app was taken for another layer: $out"
   failures=$((failures + 1))
 fi
-printf '#include "app/play/new_part.h"\n' >>"$scratch/sim/check/checker.cpp"
+printf '#include "app/new_part/new_part.h"\n' >>"$scratch/sim/check/checker.cpp"
 if bash "$here/check_outer_includes.sh" "$scratch" >/dev/null 2>&1; then
   echo "missed: sim/check including a subfolder of sim/app"
   failures=$((failures + 1))
