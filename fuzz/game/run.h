@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/checker.h"
@@ -34,16 +35,28 @@ inline constexpr std::uint64_t kMaxFrames = 600;
 inline constexpr std::size_t kMaxQueuedEvents = 8;
 inline constexpr std::int32_t kFramesBeforeWrap = 200;
 
+// History rows as written, times and all.
+inline std::string WholeRow(std::string_view line) {
+  return std::string(line);
+}
+
 class GameRun {
  public:
-  // pluginHeap: the bytes the plug-in holds on the heap, where the build can tell.
-  explicit GameRun(std::function<std::size_t()> pluginHeap = nullptr)
-      : pluginHeap_(std::move(pluginHeap)) {}
+  // The rows the plug-in appended in a frame, before the checker reads them.
+  using RowHook = void (*)(std::vector<std::string>& rows);
+
+  // pluginHeap: the bytes the plug-in holds on the heap, where the build can tell. rowHook: a
+  // planted fault for the fuzzer to find, changing the rows as a faulty plug-in would write
+  // them; none in the real fuzzer.
+  explicit GameRun(std::function<std::size_t()> pluginHeap = nullptr, RowHook rowHook = nullptr)
+      : pluginHeap_(std::move(pluginHeap)), rowHook_(rowHook) {}
 
   // The first broken rule, or empty.
   std::string Play(const GameInput& input) {
     std::error_code ignored;
     std::filesystem::remove("Quillmore.log", ignored);
+    // Each input's rows alone: the plug-in read the file's totals once, at its first start.
+    std::filesystem::remove("Quillmore-history.csv", ignored);
     if (input.settings) {
       WriteSettings(*input.settings);
     } else {
@@ -60,6 +73,7 @@ class GameRun {
     // The key table outlives a script; a press left from the previous input must not count.
     for (std::uint32_t key = 0; key < 255; ++key) simulator_->SendKey(key, false);
     log_.Restart();
+    history_.Restart();
 
     for (const Command& command : input.commands) {
       std::string broken = Apply(command);
@@ -170,13 +184,17 @@ class GameRun {
     if (simulator_->ScriptStarts() != pass.scriptStarts) log_.Restart();
     std::optional<check::PluginState> plugin = check::ReadPluginState();
     if (plugin && pluginHeap_) plugin->heapBytes = pluginHeap_();
-    return checker_.AfterFrame(pass, *simulator_, log_.NewLines(), plugin);
+    std::vector<std::string> rows = history_.NewLines();
+    if (rowHook_ != nullptr) rowHook_(rows);
+    return checker_.AfterFrame(pass, *simulator_, log_.NewLines(), plugin, true, &rows);
   }
 
   std::function<std::size_t()> pluginHeap_;
+  RowHook rowHook_ = nullptr;
   sim::Simulator* simulator_ = nullptr;
   check::Checker checker_;
   sim::LogFollower log_{"Quillmore.log"};
+  sim::LogFollower history_{"Quillmore-history.csv", WholeRow};
   std::optional<std::filesystem::file_time_type> fileTime_;
   std::uint64_t frames_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/log_texts.h"
 #include "config/settings.h"
 
 namespace quillmore {
@@ -61,7 +62,7 @@ std::string SettingTable::ValueMistake(Setting setting, const Settings& settings
   const std::string* text = settings.FindText(row.name);
   const std::string quoted = "\"" + (text != nullptr ? *text : std::string()) + "\"";
   if (value.verdict == Verdict::Unreadable) {
-    return std::string("bad value for ") + row.name + ": " + quoted + " (" +
+    return std::string(log_texts::kBadValue) + row.name + ": " + quoted + " (" +
            RuleOf(row.kind).expected + " is expected" + RuleOf(row.kind).examples + ")";
   }
   return std::string("value for ") + row.name + ": " + quoted + " is read as " +

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "config/log.h"
+#include "config/log_texts.h"
 #include "config/settings_report.h"
 #include "config/text_encoding.h"
 
@@ -93,7 +94,7 @@ bool Settings::LoadFile(const char* fileName, const SettingsMap& defaults) {
     WriteLogLine(std::string(fileName) + " is saved as UTF-16; it is read as such");
   }
   ParseLines(*text, *this);
-  WriteLogLine("settings file loaded");
+  WriteLogLine(log_texts::kSettingsLoaded);
   loadingDefaults_ = nullptr;
   RefreshValues();
   ReportSettingsMistakes(*this);

@@ -5,6 +5,7 @@
 
 #include "base/game_timer.h"
 #include "config/log.h"
+#include "config/log_texts.h"
 #include "config/settings.h"
 #include "config/version.h"
 
@@ -30,7 +31,7 @@ Session& RunStartup(Process& process) {
   session.settings.LoadFile(kSettingsFileName, DefaultSettings());
   session.settingsWatch.Start();
   process.tally.Prepare(session.settings);
-  WriteLogLine("initialization completed, took: " + std::to_string(startupTime.ElapsedMs()) + "ms");
+  WriteLogLine(log_texts::kStartupDone + std::to_string(startupTime.ElapsedMs()) + "ms");
   return session;
 }
 

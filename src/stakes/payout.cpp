@@ -5,11 +5,12 @@
 #include "config/log.h"
 #include "host/name_hash.h"
 #include "host/natives.h"
+#include "stakes/notice_colours.h"
+#include "stakes/tracker_log_texts.h"
 
 namespace quillmore {
 namespace {
 
-constexpr std::uint32_t kGainColour = 0x067FA8F3;
 constexpr std::uint32_t kCashIcon = 0x6D31416E;
 constexpr const char* kIconDictionary = "ITEMTYPE_TEXTURES";
 
@@ -31,7 +32,7 @@ Settlement PayOutStakes(MoneyNotice& notice, Cents delta, std::int32_t factor) {
   // When the move stops short, the notice shows what the player really got or lost.
   ShowMoneyNotification(notice, moved == extra ? multiplied : SaturatingAdd(delta, moved), 1000);
   MovePlayerMoney(moved);
-  WriteLogLine("added to player's balance: $" + MoneyText(moved));
+  WriteLogLine(log_texts::kPaidOut + MoneyText(moved));
   // MovableAmount keeps the sum within the balance the game can hold.
   return {moved, static_cast<Cents>(std::int64_t{money} + moved)};
 }
@@ -40,7 +41,7 @@ void ShowMoneyNotification(MoneyNotice& notice, Cents amount, std::int32_t displ
   std::uint32_t colour = kGainColour;
   std::int64_t shown = amount;
   if (amount < 0) {
-    colour = GetNameHash("COLOR_RED");
+    colour = GetNameHash(kLossColourName);
     shown = std::min<std::int64_t>(-shown, INT32_MAX);
   }
   notice.display = {Slot32(displayTimeMs), 0, 0, 0};

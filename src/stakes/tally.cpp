@@ -3,6 +3,7 @@
 #include "config/log.h"
 #include "host/platform.h"
 #include "stakes/history_file.h"
+#include "stakes/tracker_log_texts.h"
 
 namespace quillmore {
 namespace {
@@ -67,8 +68,8 @@ std::string TallyHelpText(const TallyFigures& session, const TallyFigures* allTi
 }
 
 std::string TallyLogLine(const TallyFigures& session, const TallyFigures* allTime) {
-  std::string line = "tally: this session " + Figures(session);
-  if (allTime != nullptr) line += ", all time " + Figures(*allTime);
+  std::string line = log_texts::kTally + Figures(session);
+  if (allTime != nullptr) line += log_texts::kTallyAllTime + Figures(*allTime);
   return line;
 }
 

@@ -6,6 +6,7 @@
 #include "config/log.h"
 #include "host/natives.h"
 #include "stakes/stakes_keys.h"
+#include "stakes/tracker_log_texts.h"
 
 namespace quillmore {
 namespace {
@@ -104,15 +105,15 @@ void QuillmoreMainLoop::StepIdle() {
 // otherwise make each of those passes save registers and a frame it does not use.
 [[gnu::noinline]] void QuillmoreMainLoop::StartGame(MinigameId found) {
   if (!startMoneyKnown_) {
-    WriteLogLine("minigame is starting (" + IdText(found) +
-                 ") but the player balance before it is unknown. leaving this game alone...");
+    WriteLogLine(log_texts::kGameStarting + IdText(found) +
+                 ") but the player balance before it is unknown. " + log_texts::kBalanceUnknown);
     state_ = StakesState::Skipped;
     return;
   }
   // Asked again on purpose: the start line reports what the game answers now, and that is the
   // minigame whose multiplier counts.
   minigame_ = RecognizeMinigame();
-  WriteLogLine("minigame is starting (" + IdText(minigame_) + "). player balance: $" +
+  WriteLogLine(log_texts::kGameStarting + IdText(minigame_) + "). player balance: $" +
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
@@ -121,12 +122,12 @@ void QuillmoreMainLoop::StepIdle() {
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {
   const Cents money = GetPlayerMoney();
-  if (money == startMoney_) StateText("waiting for player buy in");
+  if (money == startMoney_) StateText(log_texts::kWaitingForBuyIn);
   // A player who stands up without betting ends the wait here: otherwise the tracker would
   // wait for a buy-in that never comes, and the settings file would not be read again until
   // some unrelated change of money.
   if (RecognizeMinigame() == MinigameId::None) {
-    WriteLogLine("minigame ended before its buy in. back to idle");
+    WriteLogLine(log_texts::kEndedBeforeBuyIn);
     BackToIdle();
     return;
   }
@@ -155,9 +156,9 @@ void QuillmoreMainLoop::TakeBuyIn() {
 
 void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaledBuyIn,
                                   BuyInDecision decision) {
-  WriteLogLine("minigame started. buy in: $" + MoneyText(buyIn_));
+  WriteLogLine(log_texts::kBuyInTaken + MoneyText(buyIn_));
   if (multiplier.own && multiplier.readable) {
-    WriteLogLine("multiplier for this game: " + std::to_string(multiplier.factor) + " (" +
+    WriteLogLine(log_texts::kMultiplierForGame + std::to_string(multiplier.factor) + " (" +
                  SettingName(multiplier.setting) + ")");
   }
   switch (decision) {
@@ -165,16 +166,14 @@ void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaled
       return Announce(factor_);
     case BuyInDecision::NotWholeNumber:
       return TellSkipped(kNotWholeNumberText,
-                         settings_.ValueMistake(multiplier.setting) + ". skipping this game...");
+                         settings_.ValueMistake(multiplier.setting) + log_texts::kSkipping);
     case BuyInDecision::BelowZero:
-      return TellSkipped(kBelowZeroText, "the multiplier is below 0 (" +
-                                             std::to_string(multiplier.factor) +
-                                             "). skipping this game...");
+      return TellSkipped(kBelowZeroText, log_texts::kBelowZero + std::to_string(multiplier.factor) +
+                                             ")" + log_texts::kSkipping);
     case BuyInDecision::Unaffordable:
-      return TellSkipped(kNotEnoughMoneyText, "the scaled buy-in is $" + MoneyText(scaledBuyIn) +
+      return TellSkipped(kNotEnoughMoneyText, log_texts::kScaledBuyIn + MoneyText(scaledBuyIn) +
                                                   " but the player has only $" +
-                                                  MoneyText(startMoney_) +
-                                                  ". skipping this game...");
+                                                  MoneyText(startMoney_) + log_texts::kSkipping);
   }
 }
 
@@ -183,7 +182,7 @@ void QuillmoreMainLoop::StepInProgress() {
   if (tools_.IsOn()) {
     // Built in place: the line changes every frame and must not cost an allocation each time.
     char text[96];
-    std::snprintf(text, sizeof text, "minigame in progress. buy in: $%f", MoneyDollars(buyIn_));
+    std::snprintf(text, sizeof text, "%s%f", log_texts::kInProgress, MoneyDollars(buyIn_));
     helpText_.Show(text);
   }
   if (RecognizeMinigame() == MinigameId::None) state_ = StakesState::Finished;
@@ -194,12 +193,11 @@ void QuillmoreMainLoop::StepFinished() {
   delta_ = SaturatingSubtract(money, startMoney_);
   timer_.Restart();
   state_ = StakesState::AwaitingNotification;
-  WriteLogLine("mini game finished. player balance: $" + MoneyText(money) + ", delta: $" +
-               MoneyText(delta_));
+  WriteLogLine(log_texts::kGameFinished + MoneyText(money) + ", delta: $" + MoneyText(delta_));
 }
 
 void QuillmoreMainLoop::StepAwaitingNotification() {
-  StateText("waiting for money notification...");
+  StateText(log_texts::kWaitingForNotification);
   if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
     // Idle first: a payout that fails half-way must not be tried again on the next pass.
     BackToIdle();
@@ -209,7 +207,7 @@ void QuillmoreMainLoop::StepAwaitingNotification() {
     return;
   }
   if (timer_.ElapsedMs() > kNotificationTimeoutMs) {
-    WriteLogLine("timeout waiting for money notification");
+    WriteLogLine(log_texts::kTimedOut);
     BackToIdle();
   }
 }
@@ -219,7 +217,7 @@ void QuillmoreMainLoop::StepSkipped() {
     BackToIdle();
     return;
   }
-  StateText("skipping this game");
+  StateText(log_texts::kSkippingGame);
 }
 
 }  // namespace quillmore

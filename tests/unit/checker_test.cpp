@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/checker.h"
@@ -22,7 +23,8 @@ using quillmore::StakesState;
 
 // Multiplier=3, $100.00 at the start: poker from frame 3, a $5.00 buy-in before frame 5, a
 // $10.00 pot before frame 8, the end before frame 10, the game's notification before frame 13,
-// which pays (3 - 1) x $5.00.
+// which pays (3 - 1) x $5.00: the player got $15.00 in all, and the history's row (KeepHistory is
+// on by default) reads "...,Poker,3,5.00,5.00,10.00,15.00,115.00".
 constexpr int kBuyInFrame = 5;
 constexpr int kPotFrame = 8;
 constexpr int kResultFrame = 11;
@@ -33,7 +35,32 @@ struct Shown {
   std::optional<check::PluginState>& plugin;
   sim::Game& game;
   std::vector<std::string>& log;
+  std::vector<std::string>& history;  // rows of Quillmore-history.csv, with their times
 };
+
+// The frame's log line or history row that starts with or holds `piece`; fails the test when
+// there is none, so that a row cannot pass by changing nothing.
+std::string& Line(std::vector<std::string>& lines, const std::string& piece) {
+  for (std::string& line : lines) {
+    if (line.find(piece) != std::string::npos) return line;
+  }
+  ADD_FAILURE() << "no line with \"" << piece << "\"";
+  static std::string none;
+  return none;
+}
+
+sim::ScreenItem Item(sim::ScreenKind kind) {
+  sim::ScreenItem item;
+  item.kind = kind;
+  item.text = "a text";
+  return item;
+}
+
+void Replace(std::string& line, const std::string& from, const std::string& to) {
+  const std::size_t at = line.find(from);
+  ASSERT_NE(at, std::string::npos) << line;
+  line.replace(at, from.size(), to);
+}
 
 struct Fault {
   const char* what;
@@ -57,6 +84,8 @@ class CheckerTest : public testing_support::PluginTest {
     LoadPlugin();
     check::Checker checker;
     sim::LogFollower log(folder / "Quillmore.log");
+    sim::LogFollower history(folder / "Quillmore-history.csv",
+                             [](std::string_view line) { return std::string(line); });
     for (int frame = 1; frame <= kFrames; ++frame) {
       if (frame == 3) game.runningMinigame = sim::NameHash("MINIGAMEPOKER");
       if (frame == kBuyInFrame) game.money -= 500;
@@ -67,11 +96,13 @@ class CheckerTest : public testing_support::PluginTest {
       if (!sim.RunFrame()) return "stalled";
       std::optional<check::PluginState> plugin = check::ReadPluginState();
       std::vector<std::string> lines = log.NewLines();
+      std::vector<std::string> rows = history.NewLines();
       if (fault && (frame == fault->from || (fault->onward && frame > fault->from))) {
-        Shown shown{plugin, game, lines};
+        Shown shown{plugin, game, lines, rows};
         fault->change(shown);
       }
-      std::string broken = checker.AfterFrame(pass, sim, lines, plugin);
+      rowLines += rows.size();
+      std::string broken = checker.AfterFrame(pass, sim, lines, plugin, true, &rows);
       if (!broken.empty()) return broken;
     }
     tally = checker.tally();
@@ -79,12 +110,14 @@ class CheckerTest : public testing_support::PluginTest {
   }
 
   check::Tally tally;
+  std::size_t rowLines = 0;  // the header and the rows
 };
 
 TEST_F(CheckerTest, ASoundGameBreaksNoRule) {
   EXPECT_EQ(Play(nullptr), "");
   EXPECT_EQ(tally.games, 1);
   EXPECT_EQ(tally.paid, 1);
+  EXPECT_EQ(rowLines, 2u);  // the row rule saw a row to judge
   EXPECT_EQ(game.money, 10500 + 1000);
 }
 
@@ -104,6 +137,17 @@ const Fault kFaults[] = {
      "bounded work"},
     {"a pass of 13 log lines", 2, false, [](Shown& s) { s.log.resize(13, "a line"); },
      "bounded work"},
+    {"a pass of 5 feed messages", 2, false,
+     [](Shown& s) { s.game.frameScreen.resize(5, Item(sim::ScreenKind::Message)); },
+     "bounded work"},
+    {"a pass of 5 help texts", 2, false,
+     [](Shown& s) { s.game.frameScreen.resize(5, Item(sim::ScreenKind::HelpText)); },
+     "bounded work"},
+    {"a pass of 4 timed helps", 2, false,
+     [](Shown& s) { s.game.frameScreen.resize(4, Item(sim::ScreenKind::TimedHelp)); },
+     "bounded work"},
+    {"a payout shown in two notices", kPayoutFrame, false,
+     [](Shown& s) { s.game.frameScreen.push_back(s.game.frameScreen.back()); }, "bounded work"},
     {"a heap that grew past its bound", 2, false, [](Shown& s) { s.plugin->heapBytes = 65 * 1024; },
      "bounded work"},
     {"a tracker the log does not tell", kBuyInFrame, false,
@@ -144,6 +188,37 @@ const Fault kFaults[] = {
        for (sim::ScreenItem& item : s.game.frameScreen) item.amount += 1;
      },
      "the notice shows what the player got"},
+    {"a gain shown in the loss colour", kPayoutFrame, false,
+     [](Shown& s) {
+       for (sim::ScreenItem& item : s.game.frameScreen) item.colour = sim::NameHash("COLOR_RED");
+     },
+     "the notice shows what the player got"},
+    {"twice the money in the tally", kPayoutFrame, false,
+     [](Shown& s) { Replace(Line(s.log, "tally: "), "session +$15.00", "session +$30.00"); },
+     "the tally and the history tell the game"},
+    {"a payout the tally does not count", kPayoutFrame, false,
+     [](Shown& s) {
+       const std::string tally = Line(s.log, "tally: ");
+       std::erase(s.log, tally);
+     },
+     "the tally and the history tell the game"},
+    {"a tally line with no payout", 2, false,
+     [](Shown& s) { s.log.push_back("tally: this session +$1.00 in 1 game"); },
+     "the tally and the history tell the game"},
+    {"twice the money in the history row", kPayoutFrame, false,
+     [](Shown& s) { Replace(Line(s.history, ",Poker,"), ",10.00,15.00,", ",20.00,30.00,"); },
+     "the tally and the history tell the game"},
+    {"a history row of another minigame", kPayoutFrame, false,
+     [](Shown& s) { Replace(Line(s.history, ",Poker,"), ",Poker,", ",Dominoes,"); },
+     "the tally and the history tell the game"},
+    {"a history row of another balance", kPayoutFrame, false,
+     [](Shown& s) { Replace(Line(s.history, ",Poker,"), ",115.00", ",114.99"); },
+     "the tally and the history tell the game"},
+    {"a history row with no payout", 2, false,
+     [](Shown& s) {
+       s.history.push_back("2026-12-16 21:04:11,Poker,3,5.00,5.00,10.00,15.00,115.00");
+     },
+     "the tally and the history tell the game"},
     // Without the tracker's word (as under Wine), a payout that never comes leaves the state the
     // log tells in AwaitingNotification.
     {"a tracker stuck after the notification", kPayoutFrame, true,
@@ -153,6 +228,7 @@ const Fault kFaults[] = {
        s.game.frameCalls.clear();
        s.game.frameMoney.clear();
        s.game.frameScreen.clear();
+       s.history.clear();
      },
      "the tracker is never stuck"},
 };

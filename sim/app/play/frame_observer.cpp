@@ -65,6 +65,7 @@ void FrameObserver::Begin(std::vector<TimelineEntry> changes, std::optional<std:
   helpAt_ = std::string::npos;
   helpTexts_.clear();
   logLines_.clear();
+  historyRows_.clear();
   notificationShowing_ = game_.moneyNotificationShowing;
   propsets_ = game_.instances;
   nextPropset_ = game_.nextInstance;
@@ -125,6 +126,7 @@ void FrameObserver::History() {
   for (std::string& line : history_.NewLines()) {
     // Neither the header nor the line end that closes a line cut off before the run is a row.
     if (!line.empty() && line != "time,minigame,multiplier,buy_in,result,added,total,balance") {
+      historyRows_.push_back(line);
       entries_.push_back({"history", std::move(line)});
     }
   }

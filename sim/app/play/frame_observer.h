@@ -35,6 +35,8 @@ class FrameObserver {
 
   // Of the frame that ended last.
   const std::vector<std::string>& logLines() const { return logLines_; }
+  // The rows appended to Quillmore-history.csv, without their times.
+  const std::vector<std::string>& historyRows() const { return historyRows_; }
   // The first fault the simulated game caught in it; null when none.
   const std::string* fault() const;
 
@@ -63,6 +65,7 @@ class FrameObserver {
   std::size_t helpAt_ = 0;  // where the frame's help texts go among its entries
   std::vector<std::string> helpTexts_;
   std::vector<std::string> logLines_;
+  std::vector<std::string> historyRows_;
   std::optional<std::string> iniBefore_;
 
   // What has been looked at.

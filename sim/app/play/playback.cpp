@@ -144,9 +144,9 @@ class Playback {
 
     const Game& game = simulator_.game();
     const std::string before = check::StateName(checker_.inferredState());
-    const std::string broken =
-        checker_.AfterFrame(pass, simulator_, observer_.logLines(),
-                            Inspector ? Inspector() : std::nullopt, !logLocked_);
+    const std::string broken = checker_.AfterFrame(pass, simulator_, observer_.logLines(),
+                                                   Inspector ? Inspector() : std::nullopt,
+                                                   !logLocked_, &observer_.historyRows());
     const std::string after = check::StateName(checker_.inferredState());
     if (!entries.empty() || after != before) {
       progress_.Clear();

@@ -1,12 +1,16 @@
 #include "check/checker.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include "base/game_timer.h"
+#include "config/log_texts.h"
+#include "core/game.h"
 #include "host/natives.h"
+#include "stakes/notice_colours.h"
+#include "stakes/tracker_log_texts.h"
 
 namespace check {
 namespace {
@@ -20,13 +24,23 @@ std::int32_t Saturated(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+// The game time from one reading of the timer to a later one. The timer wraps at 2^32 ms and the
+// plug-in measures in 32 bits, so a wait across the wrap reads small, and a timer that jumped
+// back (or on by more than 2^31 ms, which no game does) reads below 0.
+std::int64_t GameTimeFrom(std::int32_t from, std::int32_t to) {
+  constexpr std::int64_t kWrap = std::int64_t{1} << 32;
+  std::int64_t difference = std::int64_t{to} - from;
+  if (difference < 0) difference += kWrap;
+  return difference > INT32_MAX ? difference - kWrap : difference;
+}
+
 std::string Cents(std::int64_t cents) {
   return std::to_string(cents) + " cents";
 }
 
 // The pass read Quillmore.ini: it may then name each of its lines.
 bool ReadTheSettings(const std::vector<std::string>& log) {
-  return std::find(log.begin(), log.end(), "settings file loaded") != log.end();
+  return std::find(log.begin(), log.end(), quillmore::log_texts::kSettingsLoaded) != log.end();
 }
 
 std::size_t SettingsFileLines() {
@@ -38,13 +52,19 @@ std::size_t SettingsFileLines() {
 
 // "multiplier for this game: 3 (PokerMultiplier)": the one word the log gives on the factor.
 std::optional<std::int32_t> LoggedFactor(const std::vector<std::string>& log) {
-  static const std::string kPrefix = "multiplier for this game: ";
+  static const std::string kPrefix = quillmore::log_texts::kMultiplierForGame;
   for (const std::string& line : log) {
     if (line.compare(0, kPrefix.size(), kPrefix) == 0) {
       return static_cast<std::int32_t>(std::strtol(line.c_str() + kPrefix.size(), nullptr, 10));
     }
   }
   return std::nullopt;
+}
+
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
+  return text;
 }
 
 std::size_t FirstCall(const sim::Game& game, std::uint64_t a, std::uint64_t b = 0) {
@@ -58,8 +78,12 @@ std::size_t FirstCall(const sim::Game& game, std::uint64_t a, std::uint64_t b = 
 
 PassStart PassStart::Of(const sim::Simulator& simulator) {
   const sim::Game& game = simulator.game();
-  return {game.money, game.runningMinigame != 0, game.moneyNotificationShowing,
-          simulator.ScriptStarts()};
+  return {game.money,
+          game.runningMinigame != 0,
+          game.moneyNotificationShowing,
+          simulator.ScriptStarts(),
+          game.runningMinigame,
+          game.events.size()};
 }
 
 std::string Checker::Broken(const char* rule, const std::string& detail) const {
@@ -69,7 +93,8 @@ std::string Checker::Broken(const char* rule, const std::string& detail) const {
 
 std::string Checker::AfterFrame(const PassStart& pass, const sim::Simulator& simulator,
                                 const std::vector<std::string>& log,
-                                const std::optional<PluginState>& plugin, bool logReadable) {
+                                const std::optional<PluginState>& plugin, bool logReadable,
+                                const std::vector<std::string>* history) {
   const sim::Game& game = simulator.game();
   frame_ = game.frame;
   timer_ = game.gameTimer;
@@ -83,6 +108,8 @@ std::string Checker::AfterFrame(const PassStart& pass, const sim::Simulator& sim
     logBlind_ = false;
   }
   before_ = now_;
+  paid_.reset();
+  logReadable_ = logReadable;
   // The inference stays the log's alone, so that the timeline reads the same natively and
   // under Wine; the tracker's word, where at hand, takes over while the log says nothing.
   inference_.Step(game.frameScreen, log, pass.minigameRunning);
@@ -98,11 +125,13 @@ std::string Checker::AfterFrame(const PassStart& pass, const sim::Simulator& sim
 
   std::string broken = Faults(game);
   if (broken.empty()) broken = Work(game, log, plugin);
+  if (broken.empty()) broken = Shown(game, pass.events);
   if (broken.empty() && running && stateKnown_) {
     if (!logBlind_) broken = Agreement(plugin);
     if (broken.empty()) broken = Steps(pass, plugin, log);
   }
   if (broken.empty()) broken = Moves(pass, game);
+  if (broken.empty()) broken = Counted(log, history);
   if (broken.empty() && running && stateKnown_) broken = Settled(pass);
   if (now_ == StakesState::Idle || !running) followed_.reset();
   previous_ = pass;
@@ -143,6 +172,32 @@ std::string Checker::Work(const sim::Game& game, const std::vector<std::string>&
   return {};
 }
 
+// What the pass put on screen, kind by kind: a text shown on every pass is drawn anew each time,
+// never piled up.
+std::string Checker::Shown(const sim::Game& game, std::size_t events) const {
+  struct Kind {
+    sim::ScreenKind kind;
+    const char* name;
+    std::size_t bound;
+  };
+  const Kind kinds[] = {
+      {sim::ScreenKind::Message, "feed messages", limits_.messagesPerPass + events},
+      {sim::ScreenKind::HelpText, "help texts", limits_.helpTextsPerPass},
+      {sim::ScreenKind::TimedHelp, "timed helps", limits_.timedHelpsPerPass},
+      {sim::ScreenKind::MoneyNotification, "money notices", limits_.noticesPerPass},
+  };
+  for (const Kind& kind : kinds) {
+    const auto count = static_cast<std::size_t>(
+        std::count_if(game.frameScreen.begin(), game.frameScreen.end(),
+                      [&](const sim::ScreenItem& item) { return item.kind == kind.kind; }));
+    if (count > kind.bound) {
+      return Broken("bounded work", std::to_string(count) + " " + kind.name +
+                                        " in one pass, more than " + std::to_string(kind.bound));
+    }
+  }
+  return {};
+}
+
 // What the log and the state texts tell is what the tracker holds.
 std::string Checker::Agreement(const std::optional<PluginState>& plugin) {
   if (!plugin || plugin->state == inference_.state()) return {};
@@ -158,7 +213,8 @@ std::string Checker::Steps(const PassStart& pass, const std::optional<PluginStat
   if (before_ == StakesState::Idle && now_ == StakesState::AwaitingBuyIn) {
     ++tally_.games;
     // The pass before, an Idle pass without a minigame, read the balance the game starts from.
-    followed_ = Followed{previous_.money, std::nullopt, std::nullopt, std::nullopt, false};
+    followed_ =
+        Followed{previous_.money, pass.minigame, std::nullopt, std::nullopt, std::nullopt, false};
     if (plugin && plugin->startMoney != previous_.money) {
       return Broken("the game is measured from the money",
                     "the game started from a balance of " + Cents(plugin->startMoney) +
@@ -294,6 +350,8 @@ std::string Checker::Payout(const sim::Game& game, std::int64_t balanceBefore, s
   followed_->paid = true;
   ++tally_.paid;
   const std::int64_t result = *followed_->result;
+  paid_ = Paid{followed_->minigame,  followed_->factor, followed_->buyIn, result, moved,
+               balanceBefore + moved};
   const std::int64_t low = -std::max<std::int64_t>(balanceBefore, 0);
   const std::int64_t high = kLargestBalance - balanceBefore;
   bool exact = false;
@@ -322,6 +380,15 @@ std::string Checker::Payout(const sim::Game& game, std::int64_t balanceBefore, s
     return Broken("the notice shows what the player got", "the payout showed no money notice");
   }
   const std::int64_t got = result + moved;
+  // The notice shows no sign: its colour tells a loss from a gain.
+  static const std::uint32_t kLossColour = sim::NameHash(quillmore::kLossColourName);
+  const std::uint32_t colour = got < 0 ? kLossColour : quillmore::kGainColour;
+  if (notice->colour != colour) {
+    return Broken("the notice shows what the player got",
+                  std::string("the notice of ") + (got < 0 ? "a loss of " : "a gain of ") +
+                      Cents(std::llabs(got)) + " is in the colour " + Hex(notice->colour) +
+                      " where " + Hex(colour) + (got < 0 ? " (a loss)" : " (a gain)") + " belongs");
+  }
   if ((exact || !followed_->factor) && std::llabs(got) <= kLargestBalance &&
       notice->amount != std::llabs(got)) {
     return Broken("the notice shows what the player got",
@@ -345,10 +412,7 @@ std::string Checker::Settled(const PassStart& pass) {
   // The wait is measured as the game timer tells it, wrapping as the plug-in's measure does: a
   // timer that jumped by more than 2^31 ms between two frames (no game does that) tells less.
   if (frame_ == end_->frame + 1) end_->waitFrom = timer_;
-  const std::int32_t waited =
-      end_->waitFrom
-          ? static_cast<std::int32_t>(quillmore::GameTimeBetween(*end_->waitFrom, timer_))
-          : 0;
+  const std::int64_t waited = end_->waitFrom ? GameTimeFrom(*end_->waitFrom, timer_) : 0;
   if (!end_->dueFrame) {
     const bool shown = pass.notificationShowing && frame_ >= end_->frame + 2;
     const bool timedOut = waited > limits_.notificationTimeoutMs;

@@ -3,10 +3,14 @@
 #include <optional>
 #include <string_view>
 
+#include "config/log_texts.h"
+#include "stakes/tracker_log_texts.h"
+
 namespace check {
 namespace {
 
 using quillmore::StakesState;
+namespace texts = quillmore::log_texts;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -18,33 +22,33 @@ bool Contains(std::string_view text, std::string_view piece) {
 
 // A state text names the state the pass ran in.
 std::optional<StakesState> StateOfHelpText(std::string_view text) {
-  if (text == "waiting for player buy in") return StakesState::AwaitingBuyIn;
-  if (StartsWith(text, "minigame in progress. buy in: $")) return StakesState::InProgress;
-  if (text == "waiting for money notification...") return StakesState::AwaitingNotification;
-  if (text == "skipping this game") return StakesState::Skipped;
+  if (text == texts::kWaitingForBuyIn) return StakesState::AwaitingBuyIn;
+  if (StartsWith(text, texts::kInProgress)) return StakesState::InProgress;
+  if (text == texts::kWaitingForNotification) return StakesState::AwaitingNotification;
+  if (text == texts::kSkippingGame) return StakesState::Skipped;
   return std::nullopt;
 }
 
 // A log line names the state the pass left the tracker in.
 std::optional<StakesState> StateOfLogLine(std::string_view line) {
   // Every start, a reload's too, makes a new tracker.
-  if (StartsWith(line, "initialization completed, took: ")) return StakesState::Idle;
-  if (StartsWith(line, "minigame is starting (")) {
-    return Contains(line, "leaving this game alone...") ? StakesState::Skipped
-                                                        : StakesState::AwaitingBuyIn;
+  if (StartsWith(line, texts::kStartupDone)) return StakesState::Idle;
+  if (StartsWith(line, texts::kGameStarting)) {
+    return Contains(line, texts::kBalanceUnknown) ? StakesState::Skipped
+                                                  : StakesState::AwaitingBuyIn;
   }
-  if (StartsWith(line, "minigame started. buy in: $")) return StakesState::InProgress;
+  if (StartsWith(line, texts::kBuyInTaken)) return StakesState::InProgress;
   // The buy-in pass leaves the game alone with one of three lines. A line that only quotes a
   // value from Quillmore.ini may hold the same words, but never at its end.
-  if ((StartsWith(line, "the scaled buy-in is $") ||
-       StartsWith(line, "the multiplier is below 0 (") || StartsWith(line, "bad value for ")) &&
-      line.ends_with(". skipping this game...")) {
+  if ((StartsWith(line, texts::kScaledBuyIn) || StartsWith(line, texts::kBelowZero) ||
+       StartsWith(line, texts::kBadValue)) &&
+      line.ends_with(texts::kSkipping)) {
     return StakesState::Skipped;
   }
-  if (StartsWith(line, "minigame ended before its buy in")) return StakesState::Idle;
-  if (StartsWith(line, "mini game finished.")) return StakesState::AwaitingNotification;
-  if (StartsWith(line, "added to player's balance: $")) return StakesState::Idle;
-  if (line == "timeout waiting for money notification") return StakesState::Idle;
+  if (line == texts::kEndedBeforeBuyIn) return StakesState::Idle;
+  if (StartsWith(line, texts::kGameFinished)) return StakesState::AwaitingNotification;
+  if (StartsWith(line, texts::kPaidOut)) return StakesState::Idle;
+  if (line == texts::kTimedOut) return StakesState::Idle;
   return std::nullopt;
 }
 

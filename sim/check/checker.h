@@ -23,6 +23,14 @@ struct Limits {
   std::size_t nativeCallsPerPass = 200;
   // Besides one line per line of Quillmore.ini on a pass that reads it.
   std::size_t logLinesPerPass = 12;
+  // What one pass may put on screen, kind by kind. The busiest draws a state text and a
+  // target's flag, queues two helps, shows one notice, and feeds a message for each of a few of
+  // its own events (a reload, the tools switched, the history unwritable, a fault) besides one
+  // for each game event it reads; a text shown pass after pass is drawn anew each pass.
+  std::size_t messagesPerPass = 4;  // besides one per event of the game the pass read
+  std::size_t helpTextsPerPass = 4;
+  std::size_t timedHelpsPerPass = 3;
+  std::size_t noticesPerPass = 1;
   // The plug-in's own heap: its settings, log and tracker take a few kilobytes, a settings
   // file of the fuzzer's largest input a few more.
   std::size_t pluginHeapBytes = 64 * 1024;
@@ -37,6 +45,8 @@ struct PassStart {
   bool minigameRunning = false;
   bool notificationShowing = false;
   int scriptStarts = 0;
+  std::uint64_t minigame = 0;  // the running-minigame query's answer
+  std::size_t events = 0;      // of the game, for the pass to read
   static PassStart Of(const sim::Simulator& simulator);
 };
 
@@ -71,10 +81,13 @@ class Checker {
 
   // After each frame: empty while every rule holds, otherwise the first that broke. log: the
   // lines written in the frame, without time stamps; logReadable: false while another program
-  // holds Quillmore.log, so its silence says nothing.
+  // holds Quillmore.log, so its silence says nothing. history: the lines appended to
+  // Quillmore-history.csv in the frame, with or without their times, where the driver follows
+  // the file; null where it does not.
   std::string AfterFrame(const PassStart& pass, const sim::Simulator& simulator,
                          const std::vector<std::string>& log,
-                         const std::optional<PluginState>& plugin, bool logReadable = true);
+                         const std::optional<PluginState>& plugin, bool logReadable = true,
+                         const std::vector<std::string>* history = nullptr);
 
   // The tracker's state as the log and state texts tell it (the timeline shows it).
   quillmore::StakesState inferredState() const { return inference_.state(); }
@@ -84,10 +97,26 @@ class Checker {
   // A game followed from its start, as the money the checker saw measures it.
   struct Followed {
     std::int64_t startMoney = 0;
+    std::uint64_t minigame = 0;  // as the game named it when the game started
     std::optional<std::int32_t> buyIn;
     std::optional<std::int32_t> factor;  // from the buy-in pass on, where known
     std::optional<std::int32_t> result;  // from the pass that took it
     bool paid = false;
+  };
+  // The game the pass paid out, as the checker measured it: what its tally line and history row
+  // must say.
+  struct Paid {
+    std::uint64_t minigame = 0;
+    std::optional<std::int32_t> factor;
+    std::optional<std::int32_t> buyIn;
+    std::int64_t result = 0;
+    std::int64_t moved = 0;
+    std::int64_t balance = 0;  // after the move
+  };
+  // A tally's figures as its log line gives them.
+  struct Figures {
+    std::int64_t cents = 0;
+    std::int64_t games = 0;
   };
   struct End {
     std::uint64_t frame = 0;
@@ -105,8 +134,14 @@ class Checker {
   std::string BuyIn(const PassStart& pass, const std::optional<PluginState>& plugin,
                     const std::vector<std::string>& log);
   std::string Moves(const PassStart& pass, const sim::Game& game);
+  std::string Shown(const sim::Game& game, std::size_t events) const;
   std::string Payout(const sim::Game& game, std::int64_t balanceBefore, std::int64_t moved);
   std::string Settled(const PassStart& pass);
+  // sim/check/tally_rule.cpp
+  std::string Counted(const std::vector<std::string>& log, const std::vector<std::string>* history);
+  std::string TallyLine(const std::string& line);
+  std::string Figure(const char* which, const std::string& text, std::optional<Figures>& last);
+  std::string HistoryRow(const std::string& row);
 
   Limits limits_;
   StateInference inference_;
@@ -123,6 +158,12 @@ class Checker {
   PassStart previous_;
   std::optional<Followed> followed_;
   std::optional<End> end_;
+  std::optional<Paid> paid_;  // on the payout pass alone
+  bool logReadable_ = true;
+  // The tally's last figures, this session's and all time; unknown until a line gives them. The
+  // tally lives as long as the plug-in's process, across session reloads.
+  std::optional<Figures> session_;
+  std::optional<Figures> allTime_;
 };
 
 }  // namespace check
