@@ -20,6 +20,16 @@ std::int32_t Saturated(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+// The money natives carry 32 bits: an amount beyond that is one move made of calls in one
+// direction, each but the last carrying the most a call carries.
+bool OneMove(const std::vector<sim::MoneyChange>& changes) {
+  for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
+    const bool sameWay = (changes[i].cents > 0) == (changes.back().cents > 0);
+    if (!sameWay || std::llabs(changes[i].cents) != kLargestBalance) return false;
+  }
+  return true;
+}
+
 std::string Cents(std::int64_t cents) {
   return std::to_string(cents) + " cents";
 }
@@ -275,7 +285,7 @@ std::string Checker::Moves(const PassStart& pass, const sim::Game& game) {
               " on a pass that did not take the game's notification away (the tracker went from " +
               StateName(before_) + " to " + StateName(now_) + ")");
     }
-    if (game.frameMoney.size() > 1) {
+    if (!OneMove(game.frameMoney)) {
       return Broken("one payout per game", "moved money " + std::to_string(game.frameMoney.size()) +
                                                " times in one payout, " + Cents(moved) + " in all");
     }

@@ -89,9 +89,6 @@ bool StartUp() noexcept {
   return SettingFlag(Setting::Enabled);
 }
 
-static_assert(kHeldCtrl == kModifierCtrl && kHeldShift == kModifierShift &&
-              kHeldAlt == kModifierAlt);
-
 bool Pressed(KeyAction action) {
   const KeyBinding& binding = BindingOf(action);
   return IsBindingJustPressed(binding.key, binding.modifiers, true);

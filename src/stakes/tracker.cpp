@@ -206,7 +206,7 @@ void QuillmoreMainLoop::StepFinished() {
 
 void QuillmoreMainLoop::StepAwaitingNotification() {
   StateText("waiting for money notification...");
-  if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
+  if (Invoke<std::int32_t>(natives::kIsNotificationShowing, natives::kMoneyNotificationKind) != 0) {
     // Idle first: a payout that fails half-way must not be tried again on the next pass.
     BackToIdle();
     const Settlement settled = PayOutStakes(delta_, factor_);

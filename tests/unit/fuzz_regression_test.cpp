@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "../../fuzz/game/describe.h"
 #include "../../fuzz/game/input.h"
 #include "../../fuzz/game/run.h"
 #include "core/working_folder.h"
@@ -18,6 +19,9 @@ struct Regression {
   const char* name;
   const char* what;   // the fault, and the sound behaviour the input now shows
   const char* bytes;  // the input, in hexadecimal
+  // The game the bytes decode to (fuzz/game/describe.h). When the input encoding changes, the
+  // bytes mean another game and this no longer matches: make the input anew for this game.
+  const char* game;
 };
 
 const Regression kRegressions[] = {
@@ -26,21 +30,63 @@ const Regression kRegressions[] = {
      "nothing moves",
      // Multiplier=-3; money 10000; poker; buy-in -500; pot +1000; the end; the notification
      "004d756c7469706c6965723d2d330a0001061027000000010301000102060cfeffff00040206e80300000002"
-     "0300000204010002"},
+     "0300000204010002",
+     // the game the bytes decode to
+     "settings \"Multiplier=-3\\x0A\"\n"
+     "set money 10000\n"
+     "run frames 2\n"
+     "minigame 1\n"
+     "run frames 2\n"
+     "change money -500\n"
+     "run frames 5\n"
+     "change money 1000\n"
+     "run frames 3\n"
+     "minigame 0\n"
+     "run frames 3\n"
+     "notification 1\n"
+     "run frames 3\n"},
     {"GainNearTheLargestBalance",
      "a tenfold blackjack win of $1,000,000 from $20,000,000 wrapped the balance negative; the "
      "add now stops at 2147483647 cents",
      // Multiplier=10; money 2000000000; blackjack; buy-in -500; pot +100000000; the end; the
      // notification
      "004d756c7469706c6965723d31300a0001060094357700010302000102060cfeffff0004020600e1f5050002"
-     "0300000204010002"},
+     "0300000204010002",
+     // the game the bytes decode to
+     "settings \"Multiplier=10\\x0A\"\n"
+     "set money 2000000000\n"
+     "run frames 2\n"
+     "minigame 2\n"
+     "run frames 2\n"
+     "change money -500\n"
+     "run frames 5\n"
+     "change money 100000000\n"
+     "run frames 3\n"
+     "minigame 0\n"
+     "run frames 3\n"
+     "notification 1\n"
+     "run frames 3\n"},
     {"MultiplierNoNumberDuringAGame",
      "Multiplier=ten fails the buy-in on every pass for 300 frames: each pass reports it within "
      "the log bound, nothing is paid and the tracker settles once the game ends",
      // Multiplier=ten; money 10000; dominoes; buy-in -500; 300 frames; the end; the
      // notification; 200 frames
      "004d756c7469706c6965723d74656e0a0001061027000000010303000102060cfeffff0f11000b0300000204"
-     "010f0b0007"},
+     "010f0b0007",
+     // the game the bytes decode to
+     "settings \"Multiplier=ten\\x0A\"\n"
+     "set money 10000\n"
+     "run frames 2\n"
+     "minigame 3\n"
+     "run frames 2\n"
+     "change money -500\n"
+     "run long frames 288\n"
+     "run frames 12\n"
+     "minigame 0\n"
+     "run frames 3\n"
+     "notification 1\n"
+     "run long frames 192\n"
+     "run frames 8\n"},
     {"LeavesTheTableBeforeTheBuyIn",
      "a player who sat at poker and left before any money changed kept the tracker in "
      "AwaitingBuyIn until the money next changed: settings edits were not read, and the next "
@@ -48,7 +94,15 @@ const Regression kRegressions[] = {
      "tracker is now back in Idle on that pass",
      // an empty Quillmore.ini; 2 frames; poker; 6 frames; the end; the notification; 6 frames
      // (found by the fuzzer, minimised)
-     "0000000103010005030004010005"},
+     "0000000103010005030004010005",
+     // the game the bytes decode to
+     "settings \"\"\n"
+     "run frames 2\n"
+     "minigame 1\n"
+     "run frames 6\n"
+     "minigame 0\n"
+     "notification 1\n"
+     "run frames 6\n"},
     {"TimerJumpsPastItsWrapDuringTheWait",
      "the game timer jumped by more than 2^31 ms between two frames while the tracker waited for "
      "the notification; the plug-in's wrapping measure then reads a wait shorter than 5000 ms, "
@@ -56,7 +110,47 @@ const Regression kRegressions[] = {
      "the wait as the game timer tells it, as the plug-in does (no game jumps so far)",
      // no Quillmore.ini; a game whose wait for the notification spans timer jumps of nearly
      // 2^30 ms each (found by the fuzzer, minimised)
-     "01000055030102e80300010300000157ffffffff5757575757575757ffffff"},
+     "01000055030102e80300010300000157ffffffff5757575757575757ffffff",
+     // the game the bytes decode to
+     "no settings file\n"
+     "run frames 86\n"
+     "minigame 1\n"
+     "change money 3\n"
+     "run frames 2\n"
+     "minigame 0\n"
+     "run frames 2\n"
+     "timer jump 1073741823\n"
+     "timer jump 391599959\n"
+     "timer jump 1073698647\n"
+     "run long frames 16\n"},
+    {"LossOfTwoToTheThirtyOneGivenBackAtZero",
+     "x0 of a loss of 2^31 cents on a balance of -2147482648 moved 2147483647 cents, one short, as "
+     "the difference was kept in 32 bits; the 2^31 cents now move in two calls of the money "
+     "natives, which carry 32 bits each",
+     // found by the game fuzzer
+     "00416e6e6f756e63655374616b65733d6f6e5b0a4d756c7469706c6965723d300a000106102700000001033d"
+     "000102070301dcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdc"
+     "dcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdc000102060cfeffff00030206e803000000010300000204010f00"
+     "0000",
+     // the game the bytes decode to
+     "settings \"AnnounceStakes=on[\\x0AMultiplier=0\\x0A\"\n"
+     "set money 10000\n"
+     "run frames 2\n"
+     "minigame 1\n"
+     "run frames 2\n"
+     "change money 536870911\n"
+     "set money -2147483428\n"
+     "remove settings x54\n"
+     "run frames 2\n"
+     "change money -500\n"
+     "run frames 4\n"
+     "change money 1000\n"
+     "run frames 2\n"
+     "minigame 0\n"
+     "run frames 3\n"
+     "notification 1\n"
+     "run long frames 16\n"
+     "run frames 1\n"},
 };
 
 // ctest names each row by this.
@@ -92,6 +186,8 @@ class FuzzRegression : public ::testing::TestWithParam<Regression> {
 
 TEST_P(FuzzRegression, EveryInvariantHolds) {
   const game_fuzz::GameInput input = game_fuzz::DecodeGameInput(FromHex(GetParam().bytes));
+  ASSERT_EQ(game_fuzz::Describe(input), GetParam().game)
+      << "the bytes no longer decode to the game they were kept for";
   game_fuzz::GameRun run;
   EXPECT_EQ(run.Play(input), "") << GetParam().what;
   std::uint64_t frames = 0;
