@@ -28,10 +28,8 @@ const Regression kRegressions[] = {
     {"MultiplierBelowZero",
      "Multiplier=-3 turned a $5.00 poker win into a $20.00 loss; the game is now skipped and "
      "nothing moves",
-     // Multiplier=-3; money 10000; poker; buy-in -500; pot +1000; the end; the notification
      "004d756c7469706c6965723d2d330a0001061027000000010301000102060cfeffff00040206e80300000002"
      "0300000204010002",
-     // the game the bytes decode to
      "settings \"Multiplier=-3\\x0A\"\n"
      "set money 10000\n"
      "run frames 2\n"
@@ -48,11 +46,8 @@ const Regression kRegressions[] = {
     {"GainNearTheLargestBalance",
      "a tenfold blackjack win of $1,000,000 from $20,000,000 wrapped the balance negative; the "
      "add now stops at 2147483647 cents",
-     // Multiplier=10; money 2000000000; blackjack; buy-in -500; pot +100000000; the end; the
-     // notification
      "004d756c7469706c6965723d31300a0001060094357700010302000102060cfeffff0004020600e1f5050002"
      "0300000204010002",
-     // the game the bytes decode to
      "settings \"Multiplier=10\\x0A\"\n"
      "set money 2000000000\n"
      "run frames 2\n"
@@ -69,11 +64,8 @@ const Regression kRegressions[] = {
     {"MultiplierNoNumberDuringAGame",
      "Multiplier=ten fails the buy-in on every pass for 300 frames: each pass reports it within "
      "the log bound, nothing is paid and the tracker settles once the game ends",
-     // Multiplier=ten; money 10000; dominoes; buy-in -500; 300 frames; the end; the
-     // notification; 200 frames
      "004d756c7469706c6965723d74656e0a0001061027000000010303000102060cfeffff0f11000b0300000204"
      "010f0b0007",
-     // the game the bytes decode to
      "settings \"Multiplier=ten\\x0A\"\n"
      "set money 10000\n"
      "run frames 2\n"
@@ -92,10 +84,8 @@ const Regression kRegressions[] = {
      "AwaitingBuyIn until the money next changed: settings edits were not read, and the next "
      "game, at any table, was measured from the old balance with poker's multiplier; the "
      "tracker is now back in Idle on that pass",
-     // an empty Quillmore.ini; 2 frames; poker; 6 frames; the end; the notification; 6 frames
-     // (found by the fuzzer, minimised)
+     // found by the fuzzer, minimised
      "0000000103010005030004010005",
-     // the game the bytes decode to
      "settings \"\"\n"
      "run frames 2\n"
      "minigame 1\n"
@@ -108,10 +98,8 @@ const Regression kRegressions[] = {
      "the notification; the plug-in's wrapping measure then reads a wait shorter than 5000 ms, "
      "and the checker, which had added the jumps up, called the tracker stuck. It now measures "
      "the wait as the game timer tells it, as the plug-in does (no game jumps so far)",
-     // no Quillmore.ini; a game whose wait for the notification spans timer jumps of nearly
-     // 2^30 ms each (found by the fuzzer, minimised)
+     // found by the fuzzer, minimised
      "01000055030102e80300010300000157ffffffff5757575757575757ffffff",
-     // the game the bytes decode to
      "no settings file\n"
      "run frames 86\n"
      "minigame 1\n"
@@ -132,7 +120,6 @@ const Regression kRegressions[] = {
      "000102070301dcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdc"
      "dcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcdc000102060cfeffff00030206e803000000010300000204010f00"
      "0000",
-     // the game the bytes decode to
      "settings \"AnnounceStakes=on[\\x0AMultiplier=0\\x0A\"\n"
      "set money 10000\n"
      "run frames 2\n"
