@@ -25,8 +25,9 @@ use_scratch_folder() {
 
 # run_fuzzer <what> <artifacts folder> <fuzzer command...>: fails when the fuzzer does or leaves
 # an input behind. The fuzzer's progress (thousands of lines) goes to <what>-fuzz.log beside the
-# artifacts folder; a passing run prints its final figures, a failing one the log's end, where
-# libFuzzer names the input and the sanitizer its report.
+# artifacts folder; a passing run prints its final figures (the last status line with coverage
+# and inputs a second, the runs and seconds, the final statistics), a failing one the log's end,
+# where libFuzzer names the input and the sanitizer its report.
 run_fuzzer() {
   local what=$1 artifacts=$2 status=0
   shift 2
@@ -38,5 +39,5 @@ run_fuzzer() {
     echo "$what fuzzer failed (exit $status); inputs: $(ls "$artifacts"); whole output: $log" >&2
     return 1
   fi
-  grep -E '^(Done|stat::)' "$log"
+  grep -E '^(#[0-9]+[[:space:]]+DONE|Done|stat::)' "$log"
 }

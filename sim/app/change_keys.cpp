@@ -131,7 +131,7 @@ struct ChangeKey {
   void (*read)(const toml::node& value, StateChange& change, const int& frames);
 };
 
-// In the README's order.
+// In the order of docs/scenarios.md.
 const ChangeKey kChangeKeys[] = {
     {"frame", true,
      [](const toml::node& value, StateChange& change, const int& frames) {

@@ -1,4 +1,4 @@
-// quillmore-sim's exit statuses, as the README documents them.
+// quillmore-sim's exit statuses, as docs/simulator.md documents them.
 #pragma once
 
 namespace sim::app {

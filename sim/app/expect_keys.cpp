@@ -66,7 +66,7 @@ struct ExpectKey {
   void (*read)(const toml::node& value, Expectations& expect);
 };
 
-// In the README's order.
+// In the order of docs/scenarios.md.
 const ExpectKey kExpectKeys[] = {
     {"log",
      [](const toml::node& value, Expectations& expect) { expect.log = Lines(value, "log lines"); }},

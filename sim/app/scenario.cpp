@@ -31,7 +31,8 @@ struct TopLevelKey {
   void (*read)(const toml::node& value, Scenario& scenario, const std::filesystem::path& file);
 };
 
-// In the README's order. frames is read first: [[at]] tables check their frames against it.
+// In the order of docs/scenarios.md. frames is read first: [[at]] tables check their frames against
+// it.
 const TopLevelKey kTopLevelKeys[] = {
     {"description",
      [](const toml::node& value, Scenario& scenario, const std::filesystem::path&) {

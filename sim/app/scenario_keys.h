@@ -1,6 +1,6 @@
 // Every key a scenario may hold is named once, in a table with its reader: the tables parse the
-// scenario, give the unknown-key error its list, and a test holds the README's tables against
-// them.
+// scenario, give the unknown-key error its list, and a test holds the tables of
+// docs/scenarios.md against them.
 #pragma once
 
 #include <toml++/toml.h>
@@ -14,7 +14,7 @@ namespace sim::app {
 
 enum class KeyPlace { TopLevel, Start, At, Expect };
 
-// The keys allowed there, in the order the README lists them.
+// The keys allowed there, in the order docs/scenarios.md lists them.
 std::vector<std::string_view> KeyNames(KeyPlace place);
 
 // The readers and key lists of each place, one file each.

@@ -1,5 +1,6 @@
-// The README documents every scenario key the tool reads, in the order of its key tables, and no
-// other: a key added to a table without a line in the README, or the other way round, fails.
+// docs/scenarios.md documents every scenario key the tool reads, in the order of its key tables,
+// and no other: a key added to a table without a line in the document, or the other way round,
+// fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,8 @@ namespace {
 using sim::app::KeyNames;
 using sim::app::KeyPlace;
 
-std::string Readme() {
-  std::ifstream file(QUILLMORE_README, std::ios::binary);
+std::string ScenariosDoc() {
+  std::ifstream file(QUILLMORE_SCENARIOS_DOC, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
@@ -35,9 +36,9 @@ std::vector<std::string> QuotedNames(const std::string& text) {
 }
 
 // The rows of the table under the header line, as lines.
-std::vector<std::string> TableRows(const std::string& readme, const std::string& header) {
+std::vector<std::string> TableRows(const std::string& doc, const std::string& header) {
   std::vector<std::string> rows;
-  std::istringstream lines(readme.substr(readme.find(header + "\n")));
+  std::istringstream lines(doc.substr(doc.find(header + "\n")));
   std::string line;
   std::getline(lines, line);  // the header
   std::getline(lines, line);  // |---|---|
@@ -60,11 +61,11 @@ std::vector<std::string> Strings(const std::vector<std::string_view>& views) {
   return {views.begin(), views.end()};
 }
 
-TEST(ScenarioKeys, TheReadmeNamesEveryKeyOfTheToolsTables) {
-  const std::string readme = Readme();
-  ASSERT_NE(readme.find("## Writing a scenario"), std::string::npos) << QUILLMORE_README;
+TEST(ScenarioKeys, TheDocumentNamesEveryKeyOfTheToolsTables) {
+  const std::string doc = ScenariosDoc();
+  ASSERT_NE(doc.find("## Writing a scenario"), std::string::npos) << QUILLMORE_SCENARIOS_DOC;
 
-  const std::string topLevel = readme.substr(readme.find("Top level: "));
+  const std::string topLevel = doc.substr(doc.find("Top level: "));
   EXPECT_EQ(QuotedNames(topLevel.substr(0, topLevel.find(".\n"))),
             Strings(KeyNames(KeyPlace::TopLevel)));
 
@@ -72,19 +73,18 @@ TEST(ScenarioKeys, TheReadmeNamesEveryKeyOfTheToolsTables) {
   std::vector<std::string> atKeys = Strings(KeyNames(KeyPlace::At));
   ASSERT_EQ(atKeys.front(), "frame");
   atKeys.erase(atKeys.begin());
-  const std::vector<std::string> changeRows = TableRows(readme, "| Key | Value |");
+  const std::vector<std::string> changeRows = TableRows(doc, "| Key | Value |");
   EXPECT_EQ(KeyColumn(changeRows), atKeys);
   const std::vector<std::string> startKeys = Strings(KeyNames(KeyPlace::Start));
   for (const std::string& row : changeRows) {
     const bool atOnly = row.find("`[[at]]` only") != std::string::npos;
     for (const std::string& key : KeyColumn({row})) {
       EXPECT_EQ(atOnly, std::find(startKeys.begin(), startKeys.end(), key) == startKeys.end())
-          << key << ": the README must say `[[at]]` only exactly for the keys [start] refuses";
+          << key << ": the document must say `[[at]]` only exactly for the keys [start] refuses";
     }
   }
 
-  EXPECT_EQ(KeyColumn(TableRows(readme, "| Key | Met when |")),
-            Strings(KeyNames(KeyPlace::Expect)));
+  EXPECT_EQ(KeyColumn(TableRows(doc, "| Key | Met when |")), Strings(KeyNames(KeyPlace::Expect)));
 }
 
 }  // namespace
