@@ -361,7 +361,8 @@ std::string Checker::Settled(const PassStart& pass) {
           : 0;
   if (!end_->dueFrame) {
     const bool shown = pass.notificationShowing && frame_ >= end_->frame + 2;
-    const bool timedOut = waited > limits_.notificationTimeoutMs;
+    // A timer that went back ends the wait as well.
+    const bool timedOut = waited > limits_.notificationTimeoutMs || waited < 0;
     if (shown || timedOut) end_->dueFrame = frame_;
   }
   if (end_->dueFrame && frame_ >= *end_->dueFrame + limits_.settleFrames) {

@@ -61,8 +61,4 @@ Cents SaturatingSubtract(Cents minuend, Cents subtrahend) {
   return SaturatingSum(std::int64_t{minuend} - subtrahend);
 }
 
-Cents SaturatingAdd(Cents first, Cents second) {
-  return SaturatingSum(std::int64_t{first} + second);
-}
-
 }  // namespace quillmore

@@ -26,7 +26,6 @@ std::string SignedDollarText(std::int64_t cents);
 // scaled amount never changes sign.
 Cents SaturatingMultiply(std::int32_t factor, Cents amount);
 Cents SaturatingSubtract(Cents minuend, Cents subtrahend);
-Cents SaturatingAdd(Cents first, Cents second);
 // A 64-bit amount brought into the 32-bit bounds.
 Cents SaturatingSum(std::int64_t value);
 

@@ -213,7 +213,10 @@ void QuillmoreMainLoop::StepAwaitingNotification() {
     CountGame({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance});
     return;
   }
-  if (timer_.ElapsedMs() > kNotificationTimeoutMs) {
+  // A timer that went back (a new session, or jumps of more than 2^31 ms in all) ends the wait
+  // too: counted on, it would hold the tracker here until the timer came round again.
+  const std::int32_t waited = timer_.ElapsedMs();
+  if (waited > kNotificationTimeoutMs || waited < 0) {
     WriteLogLine("timeout waiting for money notification");
     BackToIdle();
   }
