@@ -20,6 +20,15 @@ target_link_options(Quillmore PRIVATE ${QUILLMORE_STATIC_RUNTIME} -Wl,--exclude-
                     $<$<CONFIG:Release>:-s>)
 target_link_libraries(Quillmore PRIVATE ${QUILLMORE_HOST_IMPORT_LIB})
 
+# A plug-in that never waits, for the Wine test of how a stall is reported
+# (tests/wine/check_runner_failures.sh).
+add_library(Stalling SHARED ${PROJECT_SOURCE_DIR}/tests/wine/stalling_plugin.cpp)
+set_target_properties(Stalling PROPERTIES PREFIX "" SUFFIX ".asi")
+target_include_directories(Stalling PRIVATE ${PROJECT_SOURCE_DIR}/src)
+add_dependencies(Stalling quillmore_host_import)
+target_link_options(Stalling PRIVATE ${QUILLMORE_STATIC_RUNTIME} -Wl,--exclude-all-symbols)
+target_link_libraries(Stalling PRIVATE ${QUILLMORE_HOST_IMPORT_LIB})
+
 # Header-only libraries of the simulator's tool, taken from the build machine's Debian packages
 # one folder at a time, so the cross compiler never sees the host's own system headers.
 set(QUILLMORE_CROSS_INCLUDE ${CMAKE_BINARY_DIR}/cross-include)

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/scenario.h"
+#include "app/scenario/scenario.h"
 #include "core/game.h"
 #include "game/encode.h"
 
@@ -34,7 +34,7 @@ void Write(const sim::app::StateChange& change, game_fuzz::InputWriter& out, std
     out.Target(target, seated);
   }
   if (change.propsetLoadFrames) out.PropsetLoad(*change.propsetLoadFrames);
-  for (const sim::app::KeyAction& key : change.keys) {
+  for (const sim::app::KeyStroke& key : change.keys) {
     out.Key(static_cast<std::uint8_t>(key.code), static_cast<int>(key.motion));
   }
 }

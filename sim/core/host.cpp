@@ -4,22 +4,49 @@
 #include <cstdio>
 
 #include "core/local_time.h"
+#include "core/script_turns.h"
 #include "core/simulator.h"
 #include "host/host.h"
 
 using sim::Simulator;
 
 namespace sim {
+
+thread_local ScriptTurns* ThisThreadsScript = nullptr;
+
 namespace {
 
 // Per thread: the plug-in's script runs on a thread of its own natively.
 thread_local int HostOperationDepth = 0;
 
-struct HostOperation {
-  HostOperation() { ++HostOperationDepth; }
-  ~HostOperation() { --HostOperationDepth; }
+// One host operation. Made by a script on a thread of its own, it holds the script's turn
+// throughout, so that the host cannot give the script up halfway through it.
+class HostOperation {
+ public:
+  HostOperation() : turns_(HostOperationDepth++ == 0 ? ThisThreadsScript : nullptr) {
+    if (turns_ != nullptr) turns_->operation = std::unique_lock(turns_->mutex);
+  }
+  ~HostOperation() {
+    --HostOperationDepth;
+    if (turns_ != nullptr) turns_->operation.unlock();
+  }
   HostOperation(const HostOperation&) = delete;
   HostOperation& operator=(const HostOperation&) = delete;
+
+  // The simulator the operation reaches: none for a script the host dropped or gave up, which
+  // may outlive the simulator that ran it and must not reach the next one.
+  Simulator* simulator() const {
+    const ScriptTurns* turns = ThisThreadsScript;
+    return turns != nullptr && turns->abandoned ? nullptr : Simulator::Active();
+  }
+
+  // A wait of such a script: it holds it for good.
+  void ParkIfAbandoned() const {
+    if (turns_ != nullptr && turns_->abandoned) ParkForGood(*turns_, turns_->operation);
+  }
+
+ private:
+  ScriptTurns* turns_;
 };
 
 }  // namespace
@@ -34,43 +61,44 @@ extern "C" {
 
 void scriptRegister(HINSTANCE module, ScriptFunction script) {
   const sim::HostOperation operation;
-  if (Simulator* s = Simulator::Active()) s->OnScriptRegister(module, script);
+  if (Simulator* s = operation.simulator()) s->OnScriptRegister(module, script);
 }
 
 void scriptUnregister(HINSTANCE module) {
   const sim::HostOperation operation;
-  if (Simulator* s = Simulator::Active()) s->OnScriptUnregister(module);
+  if (Simulator* s = operation.simulator()) s->OnScriptUnregister(module);
 }
 
 void scriptWait(std::uint32_t ms) {
   const sim::HostOperation operation;
-  if (Simulator* s = Simulator::Active()) s->OnScriptWait(ms);
+  operation.ParkIfAbandoned();
+  if (Simulator* s = operation.simulator()) s->OnScriptWait(ms);
 }
 
 void keyboardHandlerRegister(KeyboardHandler handler) {
   const sim::HostOperation operation;
-  if (Simulator* s = Simulator::Active()) s->OnKeyboardHandlerRegister(handler);
+  if (Simulator* s = operation.simulator()) s->OnKeyboardHandlerRegister(handler);
 }
 
 void keyboardHandlerUnregister(KeyboardHandler handler) {
   const sim::HostOperation operation;
-  if (Simulator* s = Simulator::Active()) s->OnKeyboardHandlerUnregister(handler);
+  if (Simulator* s = operation.simulator()) s->OnKeyboardHandlerUnregister(handler);
 }
 
 void nativeInit(std::uint64_t hash) {
   const sim::HostOperation operation;
-  if (Simulator* s = Simulator::Active()) s->OnNativeInit(hash);
+  if (Simulator* s = operation.simulator()) s->OnNativeInit(hash);
 }
 
 void nativePush64(std::uint64_t value) {
   const sim::HostOperation operation;
-  if (Simulator* s = Simulator::Active()) s->OnNativePush64(value);
+  if (Simulator* s = operation.simulator()) s->OnNativePush64(value);
 }
 
 std::uint64_t* nativeCall() {
   const sim::HostOperation operation;
   static std::uint64_t empty[8] = {};
-  Simulator* s = Simulator::Active();
+  Simulator* s = operation.simulator();
   return s ? s->OnNativeCall() : empty;
 }
 
@@ -78,14 +106,14 @@ std::uint64_t* nativeCall() {
 // Windows' tick count, on the simulated clock so that key timing can be tested to the ms.
 DWORD GetTickCount() {
   const sim::HostOperation operation;
-  const Simulator* s = Simulator::Active();
+  const Simulator* s = operation.simulator();
   return s ? s->game().tickCount : 0;
 }
 
 // The local time on the simulated clock, so that the times the plug-in writes are the run's own.
 void GetLocalTime(SYSTEMTIME* time) {
   const sim::HostOperation operation;
-  const Simulator* s = Simulator::Active();
+  const Simulator* s = operation.simulator();
   *time = sim::LocalTimeParts(s ? s->game().localTimeMs : 0);
 }
 

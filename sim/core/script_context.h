@@ -29,4 +29,12 @@ class ScriptContext {
 std::unique_ptr<ScriptContext> NewScriptContext(ScriptFunction script,
                                                 std::chrono::milliseconds stallLimit);
 
+#ifdef _WIN32
+// A script on a fiber cannot be interrupted, so Resume never reports a stall: a watchdog thread
+// calls this instead, while the script still runs, and it must end the process. The tool sets
+// its own, which reports the stall as a native run does.
+using StallEnd = void (*)(std::chrono::milliseconds stallLimit);
+void SetStallEnd(StallEnd end);
+#endif
+
 }  // namespace sim

@@ -20,6 +20,15 @@ namespace {
 std::atomic<long long> ResumedAtMs{0};
 std::atomic<long long> StallLimitMs{0};
 
+[[noreturn]] void EndWithoutTool(std::chrono::milliseconds stallLimit) {
+  std::fprintf(stderr, "quillmore-sim: the plug-in stopped yielding (no scriptWait for %lld ms)\n",
+               static_cast<long long>(stallLimit.count()));
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+std::atomic<StallEnd> EndStalled{EndWithoutTool};
+
 long long NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -34,11 +43,7 @@ void StartWatchdog() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const long long since = ResumedAtMs.load();
         if (since != 0 && NowMs() - since > StallLimitMs.load()) {
-          std::fprintf(stderr,
-                       "quillmore-sim: the plug-in stopped yielding (no scriptWait for %lld ms)\n",
-                       StallLimitMs.load());
-          std::fflush(stderr);
-          std::_Exit(3);
+          EndStalled.load()(std::chrono::milliseconds(StallLimitMs.load()));
         }
       }
     }).detach();
@@ -83,6 +88,10 @@ class FiberContext final : public ScriptContext {
 };
 
 }  // namespace
+
+void SetStallEnd(StallEnd end) {
+  EndStalled = end;
+}
 
 std::unique_ptr<ScriptContext> NewScriptContext(ScriptFunction script,
                                                 std::chrono::milliseconds stallLimit) {

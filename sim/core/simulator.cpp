@@ -59,7 +59,8 @@ bool Simulator::RunFrame() {
         stalled_ = true;
         Fault("the plug-in stopped yielding: no scriptWait within " +
               std::to_string(stallLimit_.count()) + " ms");
-        (void)context_.release();  // still running; it can be neither joined nor dropped
+        // It runs on and cannot be stopped; the context keeps it from the simulator, and
+        // dropping it leaves the script parked at its next wait.
         return false;
     }
   }

@@ -50,7 +50,6 @@ class Simulator {
   // How often the script has been started, a start after a session reload included.
   int ScriptStarts() const { return scriptStarts_; }
   bool ScriptReturned() const { return scriptReturned_; }
-  bool Stalled() const { return stalled_; }
   int ScriptRegistrations() const { return scriptRegistrations_; }
   int KeyboardRegistrations() const { return keyboardRegistrations_; }
   KeyboardHandler keyboardHandler() const { return keyboardHandler_; }

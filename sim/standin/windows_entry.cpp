@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/cli.h"
+#include "app/cli/cli.h"
 
 namespace {
 

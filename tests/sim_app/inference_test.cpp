@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/format.h"
+#include "app/report/format.h"
 #include "check/state_inference.h"
 
 namespace {

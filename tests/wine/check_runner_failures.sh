@@ -2,7 +2,8 @@
 # Every way the Windows runner can fail to start or to load the plug-in ends quillmore-sim --wine
 # with a documented status (2: the command line names a runner that cannot work, 3: the plug-in
 # failed) and one line on standard error that says what happened; nothing is printed on
-# standard output and no working folder is left behind.
+# standard output (but the timeline's start, for a plug-in that loads and then stalls) and no
+# working folder is left behind.
 set -euo pipefail
 sim=$1 build=$2 scenario=$3
 scratch=$(mktemp -d)
@@ -36,7 +37,7 @@ expect() {
   [ "$got" = "$status" ] || why="exit status $got, not $status"
   [ "$(grep -c '' "$scratch/err")" = 1 ] && grep -Eq "^$pattern\$" "$scratch/err" ||
     why="$why; standard error is not the one line /$pattern/"
-  [ -s "$scratch/out" ] && why="$why; standard output is not empty"
+  [ -s "$scratch/out" ] && [ -z "${TIMELINE_STARTS:-}" ] && why="$why; standard output is not empty"
   # (Wine keeps files of its own there.)
   local left
   left=$(find "$TMPDIR" -mindepth 1 -maxdepth 1 -name 'quillmore-sim-*')
@@ -79,9 +80,16 @@ expect "plug-in no DLL" 3 \
   "quillmore-sim: cannot load the plug-in: cannot load .*Quillmore.asi: it is not a 64-bit Windows DLL \\(error 193\\)" \
   "$sim" --wine --runner "$runner" "$scenario"
 
+# A plug-in that never waits: the runner's own line and status, as natively.
+runner=$(runner_folder stalls quillmore-runner.exe ScriptHookRDR2.dll)
+cp "$build/Stalling.asi" "${runner%/*}/Quillmore.asi"
+TIMELINE_STARTS=1 expect "stalls" 3 \
+  "quillmore-sim: the plug-in stopped yielding at frame 1 \\(no scriptWait within 200 ms\\)" \
+  "$sim" --wine --runner "$runner" --stall-limit 200 "$scenario"
+
 expect "no wine" 2 \
   "quillmore-sim: cannot start wine: No such file or directory; install it with: bash scripts/install-deps.sh" \
   env PATH="$scratch/none" "$sim" --wine --runner "$build/quillmore-runner.exe" "$scenario"
 
 [ "$failures" = 0 ] || exit 1
-echo "check_runner_failures: 7 ways to fail, each with its status and one line"
+echo "check_runner_failures: 8 ways to fail, each with its status and one line"
