@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "config/minigames.h"
 #include "stakes/history_file.h"
 
 namespace bench {
@@ -13,13 +14,11 @@ void WriteHistory(int rows) {
   std::FILE* file = std::fopen(quillmore::kHistoryFileName, "wb");
   if (file == nullptr) return;
   std::fputs("time,minigame,multiplier,buy_in,result,added,total,balance\r\n", file);
-  const quillmore::MinigameId minigames[] = {
-      quillmore::MinigameId::Poker, quillmore::MinigameId::Blackjack,
-      quillmore::MinigameId::Dominoes, quillmore::MinigameId::FiveFingerFillet};
   for (int i = 0; i < rows; ++i) {
     const quillmore::Cents delta = (i % 7 - 3) * 1234;
-    const quillmore::SettledGame game{minigames[i % 4], 10,         500 + i % 100, delta,
-                                      9 * delta,        1000000 + i};
+    const quillmore::MinigameId minigame =
+        quillmore::kMinigames[static_cast<std::size_t>(i) % quillmore::kMinigameCount].id;
+    const quillmore::SettledGame game{minigame, 10, 500 + i % 100, delta, 9 * delta, 1000000 + i};
     const SYSTEMTIME time{
         2026, 12, 3, 16, 21, static_cast<WORD>(i / 60 % 60), static_cast<WORD>(i % 60), 0};
     const std::string row = quillmore::HistoryRow(game, time) + "\r\n";

@@ -8,14 +8,14 @@
 // time. Only what the x86-64 System V calling convention has a callee keep is saved.
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
-#include <sys/mman.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "core/script_context.h"
+#include "guarded_stack.h"
 #include "plugin_heap.h"
 
 #ifndef __x86_64__
@@ -62,35 +62,27 @@ constexpr std::size_t kStackBytes = 1 << 20;
 
 // Every input drops its script and starts another: the dropped one's stack serves the next,
 // whose pages are then already there, instead of a fresh mapping faulting them in again.
-void* SpareStack = nullptr;
+std::unique_ptr<game_fuzz::GuardedStack> SpareStack;
 
-void* TakeStack() {
-  void* stack = SpareStack;
-  SpareStack = nullptr;
-  if (stack != nullptr) return stack;
-  stack = mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (stack == MAP_FAILED) std::abort();
-  return stack;
+std::unique_ptr<game_fuzz::GuardedStack> TakeStack() {
+  if (SpareStack != nullptr) return std::move(SpareStack);
+  return std::make_unique<game_fuzz::GuardedStack>(kStackBytes);
 }
 
-void GiveBackStack(void* stack) {
+void GiveBackStack(std::unique_ptr<game_fuzz::GuardedStack> stack) {
   // The script's frames never unwind; their poisoned red zones must not outlive it.
-  ASAN_UNPOISON_MEMORY_REGION(stack, kStackBytes);
-  if (SpareStack == nullptr) {
-    SpareStack = stack;
-  } else {
-    munmap(stack, kStackBytes);
-  }
+  ASAN_UNPOISON_MEMORY_REGION(stack->bottom(), stack->size());
+  if (SpareStack == nullptr) SpareStack = std::move(stack);
 }
 
 class StackContext final : public ScriptContext {
  public:
-  explicit StackContext(ScriptFunction script) : script_(script) {
-    stack_ = TakeStack();
+  explicit StackContext(ScriptFunction script) : script_(script), stack_(TakeStack()) {
     // A new stack as the switch leaves one: the entry to return to (with a null return address
     // above it, where its caller would be), six zero registers and the control words in force.
     auto* top = reinterpret_cast<std::uint64_t*>(
-        (reinterpret_cast<std::uintptr_t>(stack_) + kStackBytes) & ~std::uintptr_t{15});
+        (reinterpret_cast<std::uintptr_t>(stack_->bottom()) + stack_->size()) &
+        ~std::uintptr_t{15});
     *--top = 0;
     *--top = reinterpret_cast<std::uintptr_t>(&StackContext::Enter);
     for (int i = 0; i < 6; ++i) *--top = 0;
@@ -102,13 +94,13 @@ class StackContext final : public ScriptContext {
     scriptStack_ = top;
   }
 
-  ~StackContext() override { GiveBackStack(stack_); }
+  ~StackContext() override { GiveBackStack(std::move(stack_)); }
 
   ResumeOutcome Resume() override {
     if (finished_) return ResumeOutcome::Returned;
     Starting = this;
     void* hostFakeStack = nullptr;
-    __sanitizer_start_switch_fiber(&hostFakeStack, stack_, kStackBytes);
+    __sanitizer_start_switch_fiber(&hostFakeStack, stack_->bottom(), stack_->size());
     game_fuzz::SetScriptRunning(true);
     quillmore_fuzz_switch_stack(&hostStack_, scriptStack_);
     game_fuzz::SetScriptRunning(false);
@@ -148,7 +140,7 @@ class StackContext final : public ScriptContext {
   static inline StackContext* Starting = nullptr;
 
   ScriptFunction script_;
-  void* stack_ = nullptr;
+  std::unique_ptr<game_fuzz::GuardedStack> stack_;
   void* hostStack_ = nullptr;  // the stack pointer each side left off at
   void* scriptStack_ = nullptr;
   const void* hostBottom_ = nullptr;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/text_encoding.h"
+
 namespace game_fuzz {
 
 enum class Op : std::uint8_t {
@@ -66,11 +68,11 @@ inline std::string SavedAs(const std::string& text, SettingsEncoding encoding) {
     case SettingsEncoding::Utf8:
       return text;
     case SettingsEncoding::Utf8WithMark:
-      return "\xEF\xBB\xBF" + text;
+      return std::string(quillmore::kUtf8Mark) + text;
     case SettingsEncoding::Utf16LittleEndian:
     case SettingsEncoding::Utf16BigEndian: {
       const bool big = encoding == SettingsEncoding::Utf16BigEndian;
-      std::string saved = big ? "\xFE\xFF" : "\xFF\xFE";
+      std::string saved(big ? quillmore::kUtf16BigEndianMark : quillmore::kUtf16LittleEndianMark);
       for (const char c : text) {
         saved += big ? '\0' : c;
         saved += big ? c : '\0';

@@ -34,6 +34,16 @@ std::int64_t GameTimeFrom(std::int32_t from, std::int32_t to) {
   return difference > INT32_MAX ? difference - kWrap : difference;
 }
 
+// The money natives carry 32 bits: an amount beyond that is one move made of calls in one
+// direction, each but the last carrying the most a call carries.
+bool OneMove(const std::vector<sim::MoneyChange>& changes) {
+  for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
+    const bool sameWay = (changes[i].cents > 0) == (changes.back().cents > 0);
+    if (!sameWay || std::llabs(changes[i].cents) != kLargestBalance) return false;
+  }
+  return true;
+}
+
 std::string Cents(std::int64_t cents) {
   return std::to_string(cents) + " cents";
 }
@@ -331,7 +341,7 @@ std::string Checker::Moves(const PassStart& pass, const sim::Game& game) {
               " on a pass that did not take the game's notification away (the tracker went from " +
               StateName(before_) + " to " + StateName(now_) + ")");
     }
-    if (game.frameMoney.size() > 1) {
+    if (!OneMove(game.frameMoney)) {
       return Broken("one payout per game", "moved money " + std::to_string(game.frameMoney.size()) +
                                                " times in one payout, " + Cents(moved) + " in all");
     }
@@ -415,7 +425,8 @@ std::string Checker::Settled(const PassStart& pass) {
   const std::int64_t waited = end_->waitFrom ? GameTimeFrom(*end_->waitFrom, timer_) : 0;
   if (!end_->dueFrame) {
     const bool shown = pass.notificationShowing && frame_ >= end_->frame + 2;
-    const bool timedOut = waited > limits_.notificationTimeoutMs;
+    // A timer that went back ends the wait as well.
+    const bool timedOut = waited > limits_.notificationTimeoutMs || waited < 0;
     if (shown || timedOut) end_->dueFrame = frame_;
   }
   if (end_->dueFrame && frame_ >= *end_->dueFrame + limits_.settleFrames) {

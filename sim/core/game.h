@@ -13,9 +13,6 @@
 
 namespace sim {
 
-// What Windows answers when a file held open by another program is to be replaced.
-inline constexpr std::uint32_t kHeldFileError = 5;
-
 // The game's name hash: Jenkins one-at-a-time over the lower-cased text.
 std::uint32_t NameHash(std::string_view text);
 
@@ -135,7 +132,7 @@ struct Game {
   std::vector<MoneyChange> moneyHistory;
 
   // Another program holds Quillmore.ini open without sharing it: replacing it fails with
-  // kHeldFileError, as it does on Windows.
+  // ERROR_ACCESS_DENIED, as it does on Windows.
   bool settingsFileHeld = false;
 
   // Faults of the plug-in that the simulator detected: a nested call, an unknown native,

@@ -126,11 +126,11 @@ DWORD LastError = 0;
 BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD) {
   const Simulator* s = Simulator::Active();
   if (s != nullptr && s->game().settingsFileHeld) {
-    LastError = sim::kHeldFileError;
+    LastError = ERROR_ACCESS_DENIED;
     return 0;
   }
   if (std::rename(existingFileName, newFileName) == 0) return 1;
-  LastError = errno == ENOSPC ? 112 : 5;
+  LastError = errno == ENOSPC ? ERROR_DISK_FULL : ERROR_ACCESS_DENIED;
   return 0;
 }
 

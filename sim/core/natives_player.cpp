@@ -7,6 +7,10 @@
 namespace sim {
 namespace {
 
+// The kind of the game's money notification, written out here rather than taken from the
+// plug-in, as the hashes are: a plug-in that names another kind faults.
+constexpr std::uint32_t kMoneyNotificationKind = 7;
+
 std::int32_t SaturatedSum(std::int64_t value) {
   if (value > std::numeric_limits<std::int32_t>::max())
     return std::numeric_limits<std::int32_t>::max();
@@ -48,13 +52,15 @@ const NativeInfo kNatives[] = {
     {0xC17F69E1418CD11F, "is money notification showing",
      [](NativeCall& c) {
        c.ExpectArgs(1);
-       if (c.UInt(0) != 7) c.Fault("expected notification kind 7");
+       if (c.UInt(0) != kMoneyNotificationKind) c.Fault("expected the money notification's kind");
        c.ReturnBool(c.game.moneyNotificationShowing);
      }},
     {0xDD1232B332CBB9E7, "remove money notification",
      [](NativeCall& c) {
        c.ExpectArgs(3);
-       if (c.UInt(0) != 7 || c.UInt(1) != 1 || c.UInt(2) != 1) c.Fault("expected 7, 1, 1");
+       if (c.UInt(0) != kMoneyNotificationKind || c.UInt(1) != 1 || c.UInt(2) != 1) {
+         c.Fault("expected the money notification's kind, 1, 1");
+       }
        c.game.moneyNotificationShowing = false;
      }},
     {0x0C02DABFA3B98176, "player money",

@@ -19,7 +19,7 @@ struct KeyRecord {
   std::atomic<std::uint32_t> withAlt{0};
   std::atomic<std::uint32_t> wasDownBefore{0};
   std::atomic<std::uint32_t> isUpNow{0};
-  std::atomic<std::uint32_t> modifiers{0};  // kHeld* bits when the event came
+  std::atomic<std::uint32_t> modifiers{0};  // kModifier* bits when the event came
 };
 
 std::array<KeyRecord, kKeyCount> KeyTable;
@@ -38,8 +38,8 @@ bool AnyDown(const std::array<std::uint32_t, 3>& keys) {
 }
 
 std::uint32_t HeldModifiers(int withAlt) {
-  return (AnyDown(kCtrlKeys) ? kHeldCtrl : 0) | (AnyDown(kShiftKeys) ? kHeldShift : 0) |
-         (withAlt != 0 ? kHeldAlt : 0);
+  return (AnyDown(kCtrlKeys) ? kModifierCtrl : 0) | (AnyDown(kShiftKeys) ? kModifierShift : 0) |
+         (withAlt != 0 ? kModifierAlt : 0);
 }
 
 void Clear(KeyRecord& record) {
@@ -77,7 +77,9 @@ bool IsKeyJustPressed(std::uint32_t key, bool consume) {
   if (key >= kKeyCount) return false;
   KeyRecord& record = KeyTable[key];
   const std::uint32_t now = GetTickCount();
-  if (now >= record.eventTime.load(std::memory_order_relaxed) + kJustPressedMs) return false;
+  // The age as an unsigned difference: it stays right across the wrap of the tick count every
+  // 49.7 days, where a sum with the event time would wrap first and lose the press.
+  if (now - record.eventTime.load(std::memory_order_relaxed) >= kJustPressedMs) return false;
   if (record.isUpNow.load(std::memory_order_acquire) == 0) return false;
   if (consume) Clear(record);
   return true;

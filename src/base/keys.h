@@ -5,17 +5,14 @@
 #include <atomic>
 #include <cstdint>
 
+#include "host/key_modifiers.h"
+
 namespace quillmore {
 
 inline constexpr std::uint32_t kKeyF1 = 112;
 inline constexpr std::uint32_t kKeyF2 = 113;
 inline constexpr std::uint32_t kKeyN = 78;
 inline constexpr std::uint32_t kKeyZ = 90;
-
-// Modifier bits of a binding, as config/key_names.h spells them.
-inline constexpr std::uint32_t kHeldCtrl = 1;
-inline constexpr std::uint32_t kHeldShift = 2;
-inline constexpr std::uint32_t kHeldAlt = 4;
 
 // The keyboard handler registered with the host. Never blocks, never throws.
 void RecordKeyEvent(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode, int extended,

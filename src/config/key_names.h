@@ -7,12 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace quillmore {
+#include "host/key_modifiers.h"
 
-// The modifiers a binding names; the key table records the same bits with each key event.
-inline constexpr std::uint32_t kModifierCtrl = 1;
-inline constexpr std::uint32_t kModifierShift = 2;
-inline constexpr std::uint32_t kModifierAlt = 4;
+namespace quillmore {
 
 struct KeyBinding {
   std::uint32_t key = 0;  // Windows virtual-key code; 0: the action is off

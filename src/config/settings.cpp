@@ -4,15 +4,12 @@
 
 #include "config/log.h"
 #include "config/log_texts.h"
+#include "config/settings_lines.h"
 #include "config/settings_report.h"
 #include "config/text_encoding.h"
 
 namespace quillmore {
 namespace {
-
-bool IsCommentStart(unsigned char first) {
-  return first == '/' || first == ';' || first == '[' || first == '\\';
-}
 
 // Read in chunks up to the end rather than by the size the file claims: a folder or a device
 // by that name claims sizes it never delivers.
@@ -33,18 +30,10 @@ std::optional<std::string> ReadWholeFile(const char* fileName) {
   return bytes;
 }
 
-// Lines end at LF; the CR of a CR LF goes with it, as text mode reads a file on Windows.
 void ParseLines(std::string_view text, Settings& settings) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool terminated = end != std::string_view::npos;
-    if (!terminated) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (terminated && line.ends_with('\r')) line.remove_suffix(1);
-    settings.ParseLine(line);
-    start = end + 1;
-  }
+  ForEachLine(text, [text, &settings](std::size_t begin, std::size_t end) {
+    settings.ParseLine(text.substr(begin, end - begin));
+  });
 }
 
 }  // namespace

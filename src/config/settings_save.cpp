@@ -8,6 +8,8 @@
 
 #include "config/file_stamp.h"
 #include "config/settings.h"
+#include "config/settings_lines.h"
+#include "config/text_encoding.h"
 #include "host/platform.h"
 
 #ifndef _WIN32
@@ -20,12 +22,10 @@
 namespace quillmore {
 namespace {
 
-enum class Encoding { Bytes, Utf16Le, Utf16Be };
-
 // The file as code units (bytes, or UTF-16 units), with the bytes in front of them (the mark)
 // and an odd last byte of a UTF-16 file kept aside, both written back as they were.
 struct Units {
-  Encoding encoding = Encoding::Bytes;
+  TextEncoding encoding = TextEncoding::Utf8;
   std::string mark;
   std::vector<std::uint32_t> units;
   std::string oddByte;
@@ -33,22 +33,20 @@ struct Units {
 
 Units Decode(std::string_view file) {
   Units decoded;
-  if (file.starts_with("\xFF\xFE")) decoded.encoding = Encoding::Utf16Le;
-  if (file.starts_with("\xFE\xFF")) decoded.encoding = Encoding::Utf16Be;
-  if (decoded.encoding == Encoding::Bytes) {
-    if (file.starts_with("\xEF\xBB\xBF")) decoded.mark = file.substr(0, 3);
+  decoded.encoding = EncodingOf(file);
+  decoded.mark = MarkOf(decoded.encoding);
+  if (!IsUtf16(decoded.encoding)) {
     for (const char c : file.substr(decoded.mark.size())) {
       decoded.units.push_back(static_cast<unsigned char>(c));
     }
     return decoded;
   }
-  decoded.mark = file.substr(0, 2);
-  std::size_t at = 2;
+  const bool little = decoded.encoding == TextEncoding::Utf16LittleEndian;
+  std::size_t at = decoded.mark.size();
   for (; at + 1 < file.size(); at += 2) {
     const auto first = static_cast<unsigned char>(file[at]);
     const auto second = static_cast<unsigned char>(file[at + 1]);
-    decoded.units.push_back(decoded.encoding == Encoding::Utf16Le ? first | (second << 8)
-                                                                  : (first << 8) | second);
+    decoded.units.push_back(little ? first | (second << 8) : (first << 8) | second);
   }
   decoded.oddByte = file.substr(at);
   return decoded;
@@ -59,9 +57,9 @@ std::string Encode(const Units& decoded) {
   for (const std::uint32_t unit : decoded.units) {
     const char low = static_cast<char>(unit & 0xFF);
     const char high = static_cast<char>((unit >> 8) & 0xFF);
-    if (decoded.encoding == Encoding::Bytes) {
+    if (!IsUtf16(decoded.encoding)) {
       file += low;
-    } else if (decoded.encoding == Encoding::Utf16Le) {
+    } else if (decoded.encoding == TextEncoding::Utf16LittleEndian) {
       file += {low, high};
     } else {
       file += {high, low};
@@ -80,9 +78,7 @@ std::string LineText(const std::vector<std::uint32_t>& units, std::size_t begin,
 }
 
 bool SetsName(const std::string& line, std::string_view name) {
-  if (line.empty()) return false;
-  const char first = line.front();
-  if (first == '/' || first == ';' || first == '[' || first == '\\') return false;
+  if (line.empty() || IsCommentStart(static_cast<unsigned char>(line.front()))) return false;
   const auto parts = SplitSettingsLine(line);
   return parts && parts->first == name;
 }
@@ -96,15 +92,9 @@ struct Span {
 std::optional<Span> LastLineSetting(const std::vector<std::uint32_t>& units,
                                     std::string_view name) {
   std::optional<Span> found;
-  std::size_t begin = 0;
-  while (begin < units.size()) {
-    std::size_t end = begin;
-    while (end < units.size() && units[end] != '\n') ++end;
-    std::size_t textEnd = end;
-    if (end < units.size() && textEnd > begin && units[textEnd - 1] == '\r') --textEnd;
-    if (SetsName(LineText(units, begin, textEnd), name)) found = Span{begin, textEnd};
-    begin = end + 1;
-  }
+  ForEachLine(units, [&](std::size_t begin, std::size_t end) {
+    if (SetsName(LineText(units, begin, end), name)) found = Span{begin, end};
+  });
   return found;
 }
 
@@ -153,13 +143,13 @@ namespace {
 // Windows' codes, natively too, so that both builds say the same.
 std::string Reason(DWORD code) {
   switch (code) {
-    case 5:
+    case ERROR_ACCESS_DENIED:
       return "access is denied";
-    case 32:
-    case 33:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
       return "another program is using the file";
-    case 39:
-    case 112:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_FULL:
       return "the disk is full";
     default:
       return "error " + std::to_string(code);
@@ -176,7 +166,7 @@ DWORD WriteWhole(const char* fileName, const std::string& bytes) {
   ok = ok && written == bytes.size() && FlushFileBuffers(file);
   const DWORD failure = ok ? 0 : GetLastError();
   CloseHandle(file);
-  return ok ? 0 : (failure != 0 ? failure : 112);
+  return ok ? 0 : (failure != 0 ? failure : ERROR_DISK_FULL);
 }
 #else
 DWORD FromErrno(int error) {
@@ -185,9 +175,9 @@ DWORD FromErrno(int error) {
     case EPERM:
     case EROFS:
     case EISDIR:
-      return 5;
+      return ERROR_ACCESS_DENIED;
     case ENOSPC:
-      return 112;
+      return ERROR_DISK_FULL;
     default:
       return 0x20000000u | static_cast<DWORD>(error);
   }

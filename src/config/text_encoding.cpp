@@ -61,20 +61,15 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 TextEncoding DecodeText(std::string& bytes) {
-  const std::string_view view(bytes);
-  if (view.starts_with(kUtf8Mark)) {
-    bytes.erase(0, kUtf8Mark.size());
-    return TextEncoding::Utf8WithMark;
+  const TextEncoding encoding = EncodingOf(bytes);
+  const std::size_t mark = MarkOf(encoding).size();
+  if (IsUtf16(encoding)) {
+    bytes =
+        FromUtf16(std::string_view(bytes).substr(mark), encoding == TextEncoding::Utf16BigEndian);
+  } else {
+    bytes.erase(0, mark);
   }
-  if (view.starts_with(kUtf16LittleEndianMark)) {
-    bytes = FromUtf16(view.substr(kUtf16LittleEndianMark.size()), false);
-    return TextEncoding::Utf16LittleEndian;
-  }
-  if (view.starts_with(kUtf16BigEndianMark)) {
-    bytes = FromUtf16(view.substr(kUtf16BigEndianMark.size()), true);
-    return TextEncoding::Utf16BigEndian;
-  }
-  return TextEncoding::Utf8;
+  return encoding;
 }
 
 }  // namespace quillmore

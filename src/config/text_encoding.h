@@ -19,6 +19,33 @@ inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 inline constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 inline constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
+// The encoding a file's first bytes say it is in.
+constexpr TextEncoding EncodingOf(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Mark)) return TextEncoding::Utf8WithMark;
+  if (bytes.starts_with(kUtf16LittleEndianMark)) return TextEncoding::Utf16LittleEndian;
+  if (bytes.starts_with(kUtf16BigEndianMark)) return TextEncoding::Utf16BigEndian;
+  return TextEncoding::Utf8;
+}
+
+// The bytes that open a file in the encoding; empty for plain UTF-8.
+constexpr std::string_view MarkOf(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8WithMark:
+      return kUtf8Mark;
+    case TextEncoding::Utf16LittleEndian:
+      return kUtf16LittleEndianMark;
+    case TextEncoding::Utf16BigEndian:
+      return kUtf16BigEndianMark;
+    case TextEncoding::Utf8:
+      break;
+  }
+  return {};
+}
+
+constexpr bool IsUtf16(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
 // Turns a file's bytes into its text in UTF-8, without the mark, in place, and says which
 // encoding the bytes were in, so that a writer can save the file back the same way. A UTF-16
 // unit that is no character (a lone surrogate, an odd last byte) becomes U+FFFD.

@@ -19,11 +19,13 @@ inline constexpr NativeHash kRunningMinigame =
     0xDDCEB0F26C89C00F;  // (4) -> 64-bit; equals a minigame name's hash while it runs
 
 // Money and the money notification
+// The kind the game gives its money notification, in the two calls that name it.
+inline constexpr std::int32_t kMoneyNotificationKind = 7;
 inline constexpr NativeHash kIsNotificationShowing =
-    0xC17F69E1418CD11F;  // (7) -> non-zero while the game's money notification shows
+    0xC17F69E1418CD11F;  // (kind) -> non-zero while the game's money notification shows
 inline constexpr NativeHash kPlayerMoney = 0x0C02DABFA3B98176;  // () -> the player's money in cents
 inline constexpr NativeHash kRemoveNotification =
-    0xDD1232B332CBB9E7;  // (7, 1, 1) takes the game's money notification away
+    0xDD1232B332CBB9E7;  // (kind, 1, 1) takes the game's money notification away
 inline constexpr NativeHash kComposeText =
     0xFA925AC00EB830B9;  // (format id, format name, values...) -> GameString
 inline constexpr NativeHash kShowCashNotification =

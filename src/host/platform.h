@@ -39,4 +39,11 @@ inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 extern "C" BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD flags);
 extern "C" DWORD GetLastError();
+// The codes of GetLastError the plug-in names, as <windows.h> names them; the simulated game
+// answers with the same.
+inline constexpr DWORD ERROR_ACCESS_DENIED = 5;
+inline constexpr DWORD ERROR_SHARING_VIOLATION = 32;
+inline constexpr DWORD ERROR_LOCK_VIOLATION = 33;
+inline constexpr DWORD ERROR_HANDLE_DISK_FULL = 39;
+inline constexpr DWORD ERROR_DISK_FULL = 112;
 #endif

@@ -82,9 +82,6 @@ Session* StartUp(Process& process) noexcept {
   return session->settings.SettingFlag(Setting::Enabled) ? session : nullptr;
 }
 
-static_assert(kHeldCtrl == kModifierCtrl && kHeldShift == kModifierShift &&
-              kHeldAlt == kModifierAlt);
-
 bool Pressed(const Settings& settings, KeyAction action) {
   const KeyBinding& binding = settings.BindingOf(action);
   return IsBindingJustPressed(binding.key, binding.modifiers, true);

@@ -2,23 +2,15 @@
 
 #include <optional>
 
+#include "config/minigames.h"
+
 namespace quillmore {
 namespace {
 
 std::optional<Setting> OwnSetting(MinigameId minigame) {
-  switch (minigame) {
-    case MinigameId::Poker:
-      return Setting::PokerMultiplier;
-    case MinigameId::Blackjack:
-      return Setting::BlackjackMultiplier;
-    case MinigameId::Dominoes:
-      return Setting::DominoesMultiplier;
-    case MinigameId::FiveFingerFillet:
-      return Setting::FiveFingerFilletMultiplier;
-    case MinigameId::None:
-      break;
-  }
-  return std::nullopt;
+  const MinigameRow* row = FindMinigame(minigame);
+  if (row == nullptr) return std::nullopt;
+  return row->multiplier;
 }
 
 GameMultiplier Held(const Settings& settings, Setting setting, bool own) {
@@ -33,9 +25,8 @@ Setting MultiplierSettingFor(const Settings& settings, MinigameId minigame) {
 }
 
 bool AnyOwnMultiplier(const Settings& settings) {
-  for (const MinigameId minigame : {MinigameId::Poker, MinigameId::Blackjack, MinigameId::Dominoes,
-                                    MinigameId::FiveFingerFillet}) {
-    if (MultiplierSettingFor(settings, minigame) != Setting::Multiplier) return true;
+  for (const MinigameRow& row : kMinigames) {
+    if (MultiplierSettingFor(settings, row.id) != Setting::Multiplier) return true;
   }
   return false;
 }

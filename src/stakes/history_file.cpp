@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "config/minigames.h"
+
 namespace quillmore {
 namespace {
 
@@ -11,9 +13,8 @@ constexpr const char* kLineEnd = "\r\n";  // on every system: the file travels t
 constexpr std::size_t kColumns = 8;
 
 bool IsMinigameName(std::string_view name) {
-  for (const MinigameId id : {MinigameId::Poker, MinigameId::Blackjack, MinigameId::Dominoes,
-                              MinigameId::FiveFingerFillet}) {
-    if (name == MinigameDisplayName(id)) return true;
+  for (const MinigameRow& row : kMinigames) {
+    if (name == row.displayName) return true;
   }
   return false;
 }

@@ -5,20 +5,16 @@
 #include <limits>
 
 namespace quillmore {
-namespace {
-
-Cents Saturate(std::int64_t value) {
+Cents SaturatingSum(std::int64_t value) {
   return static_cast<Cents>(std::clamp<std::int64_t>(value, std::numeric_limits<Cents>::min(),
                                                      std::numeric_limits<Cents>::max()));
 }
 
-}  // namespace
-
-double MoneyDollars(Cents cents) {
+double MoneyDollars(std::int64_t cents) {
   return static_cast<double>(static_cast<float>(cents) * 0.01f);
 }
 
-std::string MoneyText(Cents cents) {
+std::string MoneyText(std::int64_t cents) {
   char text[64];
   std::snprintf(text, sizeof text, "%f", MoneyDollars(cents));
   return text;
@@ -58,15 +54,11 @@ std::string SignedDollarText(std::int64_t cents) {
 }
 
 Cents SaturatingMultiply(std::int32_t factor, Cents amount) {
-  return Saturate(std::int64_t{factor} * amount);
+  return SaturatingSum(std::int64_t{factor} * amount);
 }
 
 Cents SaturatingSubtract(Cents minuend, Cents subtrahend) {
-  return Saturate(std::int64_t{minuend} - subtrahend);
-}
-
-Cents SaturatingAdd(Cents first, Cents second) {
-  return Saturate(std::int64_t{first} + second);
+  return SaturatingSum(std::int64_t{minuend} - subtrahend);
 }
 
 }  // namespace quillmore

@@ -10,9 +10,9 @@ namespace quillmore {
 using Cents = std::int32_t;
 
 // The dollars as players read them in the log: cents times 0.01 in single precision, "%f".
-std::string MoneyText(Cents cents);
+std::string MoneyText(std::int64_t cents);
 // The same dollars, for a "%f" of a text built without allocating.
-double MoneyDollars(Cents cents);
+double MoneyDollars(std::int64_t cents);
 
 // Dollars with two decimals and a '-' when negative ("-35.50"), the same in every locale: the
 // form of the history file, which spreadsheets read as numbers.
@@ -26,6 +26,7 @@ std::string SignedDollarText(std::int64_t cents);
 // scaled amount never changes sign.
 Cents SaturatingMultiply(std::int32_t factor, Cents amount);
 Cents SaturatingSubtract(Cents minuend, Cents subtrahend);
-Cents SaturatingAdd(Cents first, Cents second);
+// A 64-bit amount brought into the 32-bit bounds.
+Cents SaturatingSum(std::int64_t value);
 
 }  // namespace quillmore

@@ -21,20 +21,22 @@ std::uint64_t Slot32(std::int64_t value) {
 }  // namespace
 
 Settlement PayOutStakes(MoneyNotice& notice, Cents delta, std::int32_t factor) {
-  Invoke(natives::kRemoveNotification, 7, 1, 1);
+  Invoke(natives::kRemoveNotification, natives::kMoneyNotificationKind, 1, 1);
   WriteLogLine("notification detected - overriding with a custom one with the updated sum");
   const Cents multiplied = SaturatingMultiply(factor, delta);
-  // Exactly the amount the notification implies: the player ends at the start plus what we show.
-  const Cents extra = SaturatingSubtract(multiplied, delta);
+  // Exactly the amount the notification implies: the player ends at the start plus what we
+  // show. In 64 bits: x0 of a loss of 2^31 cents gives back 2^31, one more than a Cents holds.
+  const std::int64_t extra = std::int64_t{multiplied} - delta;
   // Read even when nothing moves: the tally keeps the balance the game settled at.
   const Cents money = GetPlayerMoney();
-  const Cents moved = extra == 0 ? 0 : MovableAmount(extra, money);
+  const std::int64_t moved = extra == 0 ? 0 : MovableAmount(extra, money);
   // When the move stops short, the notice shows what the player really got or lost.
-  ShowMoneyNotification(notice, moved == extra ? multiplied : SaturatingAdd(delta, moved), 1000);
+  ShowMoneyNotification(
+      notice, moved == extra ? multiplied : SaturatingSum(std::int64_t{delta} + moved), 1000);
   MovePlayerMoney(moved);
   WriteLogLine(log_texts::kPaidOut + MoneyText(moved));
   // MovableAmount keeps the sum within the balance the game can hold.
-  return {moved, static_cast<Cents>(std::int64_t{money} + moved)};
+  return {moved, static_cast<Cents>(money + moved)};
 }
 
 void ShowMoneyNotification(MoneyNotice& notice, Cents amount, std::int32_t displayTimeMs) {
@@ -58,19 +60,25 @@ void ShowMoneyNotification(MoneyNotice& notice, Cents amount, std::int32_t displ
   Invoke(natives::kShowCashNotification, notice.display.data(), notice.content.data(), 1);
 }
 
-Cents MovableAmount(Cents extra, Cents money) {
+std::int64_t MovableAmount(std::int64_t extra, Cents money) {
   const std::int64_t held = std::max(money, 0);
-  if (extra < 0) return static_cast<Cents>(-std::min<std::int64_t>(-std::int64_t{extra}, held));
+  if (extra < 0) return -std::min(-extra, held);
   // The game keeps the balance in 32 bits: a larger one would wrap negative.
-  return static_cast<Cents>(std::min<std::int64_t>(extra, INT32_MAX - std::int64_t{money}));
+  return std::min(extra, INT32_MAX - std::int64_t{money});
 }
 
-void MovePlayerMoney(Cents cents) {
+// The natives carry 32 bits: an amount beyond that moves in full calls and a last one for the
+// rest, one after the other in the same pass.
+void MovePlayerMoney(std::int64_t cents) {
   if (cents > 0) {
     const std::uint32_t reason = GetNameHash("ADD_REASON_DEFAULT");
-    Invoke(natives::kAddMoney, cents, reason);
-  } else if (cents < 0) {
-    Invoke(natives::kRemoveMoney, -cents);
+    for (std::int64_t left = cents; left > 0; left -= kLargestMove) {
+      Invoke(natives::kAddMoney, static_cast<Cents>(std::min(left, kLargestMove)), reason);
+    }
+  } else {
+    for (std::int64_t left = -cents; left > 0; left -= kLargestMove) {
+      Invoke(natives::kRemoveMoney, static_cast<Cents>(std::min(left, kLargestMove)));
+    }
   }
 }
 

@@ -22,16 +22,19 @@ struct MoneyNotice {
 };
 
 struct Settlement {
-  Cents moved = 0;    // added, or taken when negative
-  Cents balance = 0;  // the player's money after the move
+  std::int64_t moved = 0;  // added, or taken when negative; may exceed what a Cents holds
+  Cents balance = 0;       // the player's money after the move
 };
 // factor: the multiplier that held for the game at its buy-in.
 Settlement PayOutStakes(MoneyNotice& notice, Cents delta, std::int32_t factor);
 void ShowMoneyNotification(MoneyNotice& notice, Cents amount, std::int32_t displayTimeMs);
 // What of `extra` can move: a loss stops at the player's money, a gain at the largest balance
 // the game holds.
-Cents MovableAmount(Cents extra, Cents money);
-// Positive adds, negative takes, zero does nothing; the amount must be movable.
-void MovePlayerMoney(Cents cents);
+std::int64_t MovableAmount(std::int64_t extra, Cents money);
+// The most one call of the money natives moves.
+inline constexpr std::int64_t kLargestMove = INT32_MAX;
+// Positive adds, negative takes, zero does nothing; the amount must be movable. More than
+// kLargestMove moves in more than one call.
+void MovePlayerMoney(std::int64_t cents);
 
 }  // namespace quillmore

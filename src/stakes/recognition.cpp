@@ -1,45 +1,37 @@
 #include "stakes/recognition.h"
 
+#include <utility>
+
 #include "host/name_hash.h"
 #include "host/natives.h"
 
 namespace quillmore {
 namespace {
 
-// Names hashed by the game exactly as written.
 [[gnu::always_inline]] inline bool IsRunning(const char* name) {
   const auto running = Invoke<std::uint64_t>(natives::kRunningMinigame, std::uint64_t{4});
   // Widened with zeros: an answer with anything in its upper half never matches.
   return running == std::uint64_t{GetNameHash(name)};
 }
 
+// Unrolled at compile time rather than a loop over the table: it runs on every frame without a
+// game, and a loop's bookkeeping cost a third of its instructions.
+template <std::size_t... I>
+[[gnu::always_inline]] inline MinigameId FirstRunning(std::index_sequence<I...>) {
+  MinigameId found = MinigameId::None;
+  (void)((IsRunning(kMinigames[I].runningName) && (found = kMinigames[I].id, true)) || ...);
+  return found;
+}
+
 }  // namespace
 
-// Written out rather than a loop over a table: it runs on every frame without a game, and the
-// loop's bookkeeping cost a third of its instructions. The order is that of the queries, not of
-// the values.
 MinigameId RecognizeMinigame() {
-  if (IsRunning("MINIGAMEPOKER")) return MinigameId::Poker;
-  if (IsRunning("MinigameBlackjack")) return MinigameId::Blackjack;
-  if (IsRunning("MinigameDominoes")) return MinigameId::Dominoes;
-  if (IsRunning("MinigameFiveFingerFillet")) return MinigameId::FiveFingerFillet;
-  return MinigameId::None;
+  return FirstRunning(std::make_index_sequence<kMinigameCount>());
 }
 
 const char* MinigameDisplayName(MinigameId minigame) {
-  switch (minigame) {
-    case MinigameId::Poker:
-      return "Poker";
-    case MinigameId::Blackjack:
-      return "Blackjack";
-    case MinigameId::Dominoes:
-      return "Dominoes";
-    case MinigameId::FiveFingerFillet:
-      return "Five finger fillet";
-    case MinigameId::None:
-      break;
-  }
-  return nullptr;
+  const MinigameRow* row = FindMinigame(minigame);
+  return row != nullptr ? row->displayName : nullptr;
 }
 
 }  // namespace quillmore

@@ -13,7 +13,7 @@ struct SettledGame {
   std::int32_t factor = 0;  // the multiplier that held
   Cents buyIn = 0;          // as measured when it was taken
   Cents delta = 0;          // the game's own result
-  Cents moved = 0;          // what the plug-in added, negative when it took
+  std::int64_t moved = 0;   // what the plug-in added, negative when it took
   Cents balance = 0;        // the player's money after the move
 
   // What the player got in all: the amount of our notice.

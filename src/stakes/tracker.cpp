@@ -198,7 +198,7 @@ void QuillmoreMainLoop::StepFinished() {
 
 void QuillmoreMainLoop::StepAwaitingNotification() {
   StateText(log_texts::kWaitingForNotification);
-  if (Invoke<std::int32_t>(natives::kIsNotificationShowing, 7) != 0) {
+  if (Invoke<std::int32_t>(natives::kIsNotificationShowing, natives::kMoneyNotificationKind) != 0) {
     // Idle first: a payout that fails half-way must not be tried again on the next pass.
     BackToIdle();
     const Settlement settled = PayOutStakes(notice_, delta_, factor_);
@@ -206,7 +206,10 @@ void QuillmoreMainLoop::StepAwaitingNotification() {
                  settings_);
     return;
   }
-  if (timer_.ElapsedMs() > kNotificationTimeoutMs) {
+  // A timer that went back (a new session, or jumps of more than 2^31 ms in all) ends the wait
+  // too: counted on, it would hold the tracker here until the timer came round again.
+  const std::int32_t waited = timer_.ElapsedMs();
+  if (waited > kNotificationTimeoutMs || waited < 0) {
     WriteLogLine(log_texts::kTimedOut);
     BackToIdle();
   }

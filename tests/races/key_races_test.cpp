@@ -119,7 +119,7 @@ TEST(KeyRaces, ModifiersRecordedOnOneThreadAreSeenWholeOnTheOther) {
   const auto poll = [&] {
     if (!quillmore::TakeKeyReleases()) return;
     if (quillmore::IsBindingJustPressed(kKey, 0, true)) ++bare;
-    if (quillmore::IsBindingJustPressed(kKey, quillmore::kHeldCtrl, true)) ++withCtrl;
+    if (quillmore::IsBindingJustPressed(kKey, quillmore::kModifierCtrl, true)) ++withCtrl;
   };
   while (!done.load(std::memory_order_acquire)) {
     poll();

@@ -178,6 +178,12 @@ const Fault kFaults[] = {
     {"a payout made twice", kPayoutFrame, false,
      [](Shown& s) { s.game.frameMoney.push_back(s.game.frameMoney.back()); },
      "one payout per game"},
+    {"a payout in two calls that did not need two", kPayoutFrame, false,
+     [](Shown& s) {
+       s.game.frameMoney.back().cents -= 1;
+       s.game.frameMoney.push_back({s.game.frame, 1, 0});
+     },
+     "one payout per game"},
     {"a payout one cent off", kPayoutFrame, false,
      [](Shown& s) { s.game.frameMoney.back().cents += 1; },
      "the payout moves (multiplier - 1) x the result"},

@@ -33,11 +33,13 @@ const KeyCase kKeyCases[] = {
     {"highest key code", 254, true, 50000, 10, true, true, false},
     {"key code 255 ignored", 255, true, 50000, 10, false, false, false},
     {"key code far out of range", 100000, true, 50000, 10, false, false, false},
-    // The age test is "now < event time + 100" in unsigned 32-bit arithmetic: once the tick
-    // count wraps after the event, the release still counts; when only the sum wraps, it
-    // does not.
+    // The tick count wraps every 49.7 days: a release in its last 100 ms counts both before
+    // and after the wrap, and stops counting 100 ms after it came.
     {"tick count wrapped since the event", 90, true, 0xFFFFFFF0u, 32, false, true, true},
-    {"sum wraps, tick count not yet", 90, true, 0xFFFFFFF0u, 5, false, false, false},
+    {"event before the wrap, tick count not yet wrapped", 90, true, 0xFFFFFFF0u, 5, false, true,
+     true},
+    {"event at the last tick before the wrap", 90, true, 0xFFFFFFFFu, 0, false, true, true},
+    {"event before the wrap, 100 ms old after it", 90, true, 0xFFFFFFF0u, 100, false, false, false},
 };
 
 TEST_F(PluginTest, KeyJustPressedWithinHundredMillisecondsOfARelease) {

@@ -108,7 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
                    400000000,
                    true,
                    {-100000000},
-                   "-1000000.000000"}),
+                   "-1000000.000000"},
+        // x0 gives back a loss of 2^31 cents, one more than a call of the money natives carries:
+        // it moves in two calls.
+        PayoutCase{"MultiplierZeroGivesBackTheLargestLoss",
+                   "0",
+                   1000,
+                   -2147482648,
+                   0,
+                   false,
+                   {2147483647, 1},
+                   "21474836.000000"}),
     [](const ::testing::TestParamInfo<PayoutCase>& param) {
       return std::string(param.param.name);
     });

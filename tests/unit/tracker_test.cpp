@@ -350,6 +350,16 @@ TEST_F(StakesTest, BuyInBeyond32BitsIsSkipped) {
   EXPECT_EQ(State(), StakesState::Skipped);
 }
 
+// A timer that goes back while the tracker waits (a new session, or jumps of more than 2^31 ms
+// in all) would otherwise keep it waiting until the timer came round again.
+TEST_F(StakesTest, ATimerThatGoesBackEndsTheWaitForTheNotification) {
+  Start();
+  ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(10000, 500, 10500));
+  game.gameTimer -= 100000;
+  EXPECT_EQ(Frame(), Lines{"timeout waiting for money notification"});
+  EXPECT_EQ(State(), StakesState::Idle);
+}
+
 TEST_F(StakesTest, NotificationTimeoutCountsFromTheEndOfTheGame) {
   Start();
   ASSERT_NO_FATAL_FAILURE(SitDown(10000));

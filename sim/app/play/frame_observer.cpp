@@ -5,6 +5,8 @@
 
 #include "app/folder/history_fixture.h"
 #include "app/report/format.h"
+#include "config/settings_lines.h"
+#include "config/text_encoding.h"
 
 namespace sim::app {
 namespace {
@@ -21,19 +23,17 @@ std::string PropsetText(const PropsetInstance& instance) {
   return text.str();
 }
 
-// The lines as a reader sees them: without a byte-order mark, UTF-16 as plain text, no CR.
+// The lines as the plug-in reads them, without the byte-order mark; UTF-16 as plain text.
 std::vector<std::string> IniLines(const std::string& bytes) {
+  const quillmore::TextEncoding encoding = quillmore::EncodingOf(bytes);
   std::string text;
-  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-  for (std::size_t i = bytes.starts_with("\xEF\xBB\xBF") ? 3
-                       : utf16                           ? 2
-                                                         : 0;
-       i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && !(utf16 && bytes[i] == '\0')) text += bytes[i];
+  for (std::size_t i = quillmore::MarkOf(encoding).size(); i < bytes.size(); ++i) {
+    if (!(quillmore::IsUtf16(encoding) && bytes[i] == '\0')) text += bytes[i];
   }
   std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  quillmore::ForEachLine(text, [&](std::size_t begin, std::size_t end) {
+    lines.push_back(text.substr(begin, end - begin));
+  });
   return lines;
 }
 
