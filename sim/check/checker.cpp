@@ -272,8 +272,11 @@ std::string Checker::BuyIn(const PassStart& pass, const std::optional<PluginStat
   }
   const std::optional<std::int32_t> multiplier = plugin->multiplier;
   const bool affordable = multiplier && Saturated(std::int64_t{*multiplier} * buyIn) <= start;
+  // A game that would be raised may be left alone by the session loss limit; once reached, the
+  // limit holds whatever the total does, so only a raised game is judged by it.
+  const bool limited = plugin->lossLimit > 0 && multiplier && *multiplier != 1;
   if (!raised) {
-    if (multiplier && *multiplier >= 0 && affordable) {
+    if (multiplier && *multiplier >= 0 && affordable && !limited) {
       return Broken("the multiplier comes from the settings as read",
                     "a game the player could afford was left alone: x" +
                         std::to_string(*multiplier) + " of a buy-in of " + Cents(buyIn) +
@@ -300,6 +303,16 @@ std::string Checker::BuyIn(const PassStart& pass, const std::optional<PluginStat
                   "a game was raised although x" + std::to_string(*multiplier) +
                       " of its buy-in of " + Cents(buyIn) + " exceeds the balance of " +
                       Cents(start));
+  }
+  if (limited && (session_ || sessionFromStart_)) {
+    const std::int64_t total = session_ ? session_->cents : 0;
+    const std::int64_t worst = total - std::int64_t{*multiplier} * buyIn;
+    if (total <= -plugin->lossLimit || worst < -plugin->lossLimit) {
+      return Broken("no game is raised past the session loss limit",
+                    "x" + std::to_string(*multiplier) + " of a buy-in of " + Cents(buyIn) +
+                        " was raised with this session at " + Cents(total) +
+                        " and a loss limit of " + Cents(plugin->lossLimit));
+    }
   }
   followed_->factor = *multiplier;
   return {};

@@ -60,6 +60,8 @@ struct PluginState {
   // The multiplier the settings as read give the followed minigame now; nullopt when it reads
   // as no whole number.
   std::optional<std::int32_t> multiplier;
+  // SessionLossLimit as read, in cents; 0: no limit.
+  std::int64_t lossLimit = 0;
   // Bytes of heap the plug-in's own code holds, where the build counts them.
   std::optional<std::size_t> heapBytes;
 };
@@ -164,6 +166,9 @@ class Checker {
   // tally lives as long as the plug-in's process, across session reloads.
   std::optional<Figures> session_;
   std::optional<Figures> allTime_;
+  // False once a tally line may have been missed: without a line, the session's total is then
+  // not known to be 0.
+  bool sessionFromStart_ = true;
 };
 
 }  // namespace check

@@ -20,6 +20,8 @@ std::optional<PluginState> ReadPluginState() {
   const quillmore::GameMultiplier multiplier =
       quillmore::MultiplierFor(session->settings, tracker->minigame());
   if (multiplier.readable) state.multiplier = multiplier.factor;
+  state.lossLimit =
+      std::int64_t{session->settings.SettingInt(quillmore::Setting::SessionLossLimit)} * 100;
   return state;
 }
 

@@ -38,10 +38,10 @@ std::optional<StakesState> StateOfLogLine(std::string_view line) {
                                                   : StakesState::AwaitingBuyIn;
   }
   if (StartsWith(line, texts::kBuyInTaken)) return StakesState::InProgress;
-  // The buy-in pass leaves the game alone with one of three lines. A line that only quotes a
+  // The buy-in pass leaves the game alone with one of four lines. A line that only quotes a
   // value from Quillmore.ini may hold the same words, but never at its end.
   if ((StartsWith(line, texts::kScaledBuyIn) || StartsWith(line, texts::kBelowZero) ||
-       StartsWith(line, texts::kBadValue)) &&
+       StartsWith(line, texts::kBadValue) || StartsWith(line, texts::kLimitReachedSkip)) &&
       line.ends_with(texts::kSkipping)) {
     return StakesState::Skipped;
   }

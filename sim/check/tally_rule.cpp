@@ -92,7 +92,10 @@ std::string Text(std::int64_t cents) {
 std::string Checker::Counted(const std::vector<std::string>& log,
                              const std::vector<std::string>* history) {
   // Lines the log lost would leave the last figures behind.
-  if (!logReadable_) session_ = allTime_ = std::nullopt;
+  if (!logReadable_) {
+    session_ = allTime_ = std::nullopt;
+    sessionFromStart_ = false;
+  }
   bool tallied = false;
   for (const std::string& line : log) {
     if (line.rfind(quillmore::log_texts::kTally, 0) != 0) continue;
@@ -122,6 +125,7 @@ std::string Checker::TallyLine(const std::string& line) {
   if (!paid_) {
     if (!stateKnown_) {
       session_ = allTime_ = std::nullopt;  // what it counted cannot be told
+      sessionFromStart_ = false;
       return {};
     }
     return Broken(kRule, "a tally line on a pass that paid out no game: \"" + line + "\"");

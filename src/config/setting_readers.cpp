@@ -90,6 +90,15 @@ Reading ReadFlag(std::string_view text) {
   return {0, Verdict::Unreadable};
 }
 
+Reading ReadDollars(std::string_view text) {
+  std::size_t at = SkipSpace(text, 0);
+  if (at == text.size()) return {0, Verdict::Read};
+  if (text[at] == '$') ++at;
+  const Reading number = ReadWholeNumber(text.substr(at));
+  if (number.verdict == Verdict::Unreadable || number.value < 0) return {0, Verdict::Unreadable};
+  return number;
+}
+
 Reading ReadKeyName(std::string_view text) {
   const std::optional<KeyBinding> binding = ParseKeyName(text);
   if (!binding) return {0, Verdict::Unreadable};

@@ -30,6 +30,10 @@ Reading ReadWholeNumber(std::string_view text);
 // allowed.
 Reading ReadFlag(std::string_view text);
 
+// Whole dollars, 0 or more, read as ReadWholeNumber reads a number, after a leading '$'
+// ("$500"). The empty text is 0; below 0 is unreadable.
+Reading ReadDollars(std::string_view text);
+
 // A key name of config/key_names.h ("PageUp", "Ctrl+K", "None"), packed: the key code in the
 // low byte, the modifiers in the next. None is 0.
 Reading ReadKeyName(std::string_view text);

@@ -13,13 +13,16 @@ struct KindRule {
   Reading (*read)(std::string_view text);
   const char* expected;  // named when a value does not read
   const char* examples;  // after "... is expected"
+  const char* outcome;   // after the closing bracket: what the bad value leaves
 };
 
 // Indexed by SettingKind.
 constexpr KindRule kKindRules[] = {
-    {ReadWholeNumber, "a whole number", ""},
-    {ReadFlag, "a whole number or true/false", ""},
-    {ReadKeyName, "a key name", ", such as F2, PageUp, Ctrl+K or None"},
+    {ReadWholeNumber, "a whole number", "", ""},
+    {ReadFlag, "a whole number or true/false", "", ""},
+    {ReadKeyName, "a key name", ", such as F2, PageUp, Ctrl+K or None", ""},
+    // Only SessionLossLimit holds dollars, and a bad one leaves no limit.
+    {ReadDollars, "a whole number of dollars, 0 or more", "", "; there is no loss limit"},
 };
 static_assert(std::size(kKindRules) == kSettingKindCount, "one rule per SettingKind");
 
@@ -63,7 +66,8 @@ std::string SettingTable::ValueMistake(Setting setting, const Settings& settings
   const std::string quoted = "\"" + (text != nullptr ? *text : std::string()) + "\"";
   if (value.verdict == Verdict::Unreadable) {
     return std::string(log_texts::kBadValue) + row.name + ": " + quoted + " (" +
-           RuleOf(row.kind).expected + " is expected" + RuleOf(row.kind).examples + ")";
+           RuleOf(row.kind).expected + " is expected" + RuleOf(row.kind).examples + ")" +
+           RuleOf(row.kind).outcome;
   }
   return std::string("value for ") + row.name + ": " + quoted + " is read as " +
          std::to_string(value.value);

@@ -21,8 +21,9 @@ enum class SettingKind : std::uint8_t {
   WholeNumber,  // ReadWholeNumber
   Flag,         // ReadFlag
   KeyName,      // ReadKeyName; the value is a packed KeyBinding (KeyBindingOf)
+  Dollars,      // ReadDollars
 };
-inline constexpr std::size_t kSettingKindCount = 3;
+inline constexpr std::size_t kSettingKindCount = 4;
 
 enum class BadValue : std::uint8_t {
   CountsAsDefault,  // as if the file did not set it
@@ -45,6 +46,7 @@ enum class Setting : std::uint8_t {
   StakesDownKey,
   TallyKey,
   DevToolsKey,
+  SessionLossLimit,
 };
 
 struct SettingRow {
@@ -80,6 +82,10 @@ inline constexpr SettingRow kSettingRows[] = {
      BadValue::CountsAsDefault},
     {Setting::TallyKey, "TallyKey", SettingKind::KeyName, "End", BadValue::CountsAsDefault},
     {Setting::DevToolsKey, "DevToolsKey", SettingKind::KeyName, "F2", BadValue::CountsAsDefault},
+    // 0 is no limit, so a value that does not read sets none rather than one the player never
+    // chose.
+    {Setting::SessionLossLimit, "SessionLossLimit", SettingKind::Dollars, "0",
+     BadValue::CountsAsOff},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 

@@ -17,6 +17,7 @@ void ReloadSettings(Process& process, Session& session) {
   ShowMessage(read ? "Quillmore settings reloaded" : kGoneText);
   // KeepHistory turned on later in the session: the history is read then.
   process.tally.Prepare(session.settings);
+  process.tally.ReadLossLimit(session.settings, session.timedHelp);
   if (session.devTools.IsOn() && !session.settings.SettingFlag(Setting::DevTools)) {
     session.devTools.Toggle();
   }

@@ -7,6 +7,7 @@
 #include "config/log.h"
 #include "config/settings_save.h"
 #include "stakes/game_multiplier.h"
+#include "stakes/loss_limit.h"
 
 namespace quillmore {
 namespace {
@@ -25,13 +26,16 @@ std::int32_t CurrentValue(const Settings& settings, Setting setting) {
 }
 
 void ShowStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId table,
-                std::int32_t value) {
-  char text[128];
+                std::int32_t value, bool limitReached) {
+  // The multiplier still changes while the limit is reached: it holds once the limit is lifted.
+  const char* limit = limitReached ? ". Loss limit reached." : "";
+  char text[160];
   if (const char* name = MinigameDisplayName(table)) {
-    std::snprintf(text, sizeof text, "%s stakes: x%d", name, static_cast<int>(value));
+    std::snprintf(text, sizeof text, "%s stakes: x%d%s", name, static_cast<int>(value), limit);
   } else {
-    std::snprintf(text, sizeof text, "Stakes: x%d%s", static_cast<int>(value),
-                  AnyOwnMultiplier(settings) ? " (tables with their own multiplier keep it)" : "");
+    std::snprintf(text, sizeof text, "Stakes: x%d%s%s", static_cast<int>(value),
+                  AnyOwnMultiplier(settings) ? " (tables with their own multiplier keep it)" : "",
+                  limit);
   }
   timedHelp.Show(text, kChangeHelpMs);
 }
@@ -66,7 +70,9 @@ std::int32_t NextStakesStep(std::int32_t value, bool up) {
 void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up) {
   const StakesState state = tracker.state();
-  if (state != StakesState::Idle && state != StakesState::AwaitingBuyIn) {
+  // A game the loss limit left alone plays at its own stakes whatever they are set to.
+  if (state != StakesState::Idle && state != StakesState::AwaitingBuyIn &&
+      !tracker.skippedByLossLimit()) {
     timedHelp.Show(kGameFollowedText, kRefusalHelpMs);
     return;
   }
@@ -74,7 +80,8 @@ void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
   const Setting setting = MultiplierSettingFor(settings, table);
   const std::int32_t current = CurrentValue(settings, setting);
   const std::int32_t next = NextStakesStep(current, up);
-  ShowStakes(settings, timedHelp, table, next);
+  ShowStakes(settings, timedHelp, table, next,
+             LossLimitCents(settings) > 0 && tracker.tally().lossLimit().reached());
   if (next == current) return;
   settings.SetText(SettingName(setting), std::to_string(next));
   WriteLogLine(std::string(SettingName(setting)) + " set to " + std::to_string(next) +
@@ -82,7 +89,8 @@ void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
   Save(settings, timedHelp, setting, next);
 }
 
-void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame) {
+void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
+                         const Tally& tally) {
   if (!settings.SettingFlag(Setting::AnnounceStakes)) return;
   const char* name = MinigameDisplayName(minigame);
   const Setting setting = MultiplierSettingFor(settings, minigame);
@@ -101,9 +109,11 @@ void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, Minigam
   } else if (!lower.IsOff()) {
     std::snprintf(keys, sizeof keys, " %s lowers them.", lowerName.c_str());
   }
-  char text[160];
-  std::snprintf(text, sizeof text, "%s stakes: x%d.%s", name,
-                static_cast<int>(settings.SettingInt(setting)), keys);
+  const std::string limit = LimitAnnouncementText(
+      LossLimitCents(settings), tally.SessionFigures().cents, tally.lossLimit().reached());
+  char text[224];
+  std::snprintf(text, sizeof text, "%s stakes: x%d.%s%s", name,
+                static_cast<int>(settings.SettingInt(setting)), keys, limit.c_str());
   timedHelp.Show(text, kAnnouncementMs);
 }
 

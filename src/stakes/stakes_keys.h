@@ -20,7 +20,9 @@ void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up);
 
 // "Poker stakes: x3. PageUp raises them, PageDown lowers them.", with the keys as bound, when
-// AnnounceStakes is on and the tracker starts to follow a minigame.
-void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame);
+// AnnounceStakes is on and the tracker starts to follow a minigame; with a session loss limit,
+// what is left of it or that it is reached.
+void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
+                         const Tally& tally);
 
 }  // namespace quillmore

@@ -9,6 +9,7 @@ namespace quillmore {
 namespace {
 
 constexpr std::int32_t kTallyDisplayMs = 8000;
+constexpr std::int32_t kLimitReachedDisplayMs = 10000;
 constexpr const char* kCannotWriteHistory =
     "Quillmore cannot write Quillmore-history.csv, so this session's games are not kept.";
 
@@ -20,6 +21,14 @@ std::string Figures(const TallyFigures& figures) {
   if (figures.games == 0) return "no games yet";
   return SignedDollarText(figures.cents) + " in " + std::to_string(figures.games) +
          (figures.games == 1 ? " game" : " games");
+}
+
+void TellLimitReached(const Settings& settings, TimedHelp& timedHelp, std::int64_t total) {
+  const std::int64_t limit = LossLimitCents(settings);
+  WriteLogLine(LimitReachedLogLine(limit, total));
+  if (settings.SettingFlag(Setting::ShowHelpMessages)) {
+    timedHelp.Show(LimitReachedHelp(limit, total).c_str(), kLimitReachedDisplayMs);
+  }
 }
 
 void LogUnreadableLines(std::int64_t lines) {
@@ -46,19 +55,30 @@ void Tally::Prepare(const Settings& settings) {
   if (totals.unreadableLines > 0) LogUnreadableLines(totals.unreadableLines);
 }
 
-void Tally::Count(const SettledGame& game, const Settings& settings) {
+void Tally::ReadLossLimit(const Settings& settings, TimedHelp& timedHelp) {
+  if (lossLimit_.Read(LossLimitCents(settings), session_.cents)) {
+    TellLimitReached(settings, timedHelp, session_.cents);
+  }
+}
+
+void Tally::Count(const SettledGame& game, const Settings& settings, TimedHelp& timedHelp) {
   session_.cents += game.total();
   ++session_.games;
   const bool keep = KeepHistory(settings);
   const TallyFigures allTime = AllTimeFigures();
   WriteLogLine(TallyLogLine(session_, keep ? &allTime : nullptr));
+  if (lossLimit_.Count(LossLimitCents(settings), session_.cents)) {
+    TellLimitReached(settings, timedHelp, session_.cents);
+  }
   if (keep) KeepInHistory(game);
 }
 
 void Tally::Show(const Settings& settings, TimedHelp& timedHelp) const {
   const TallyFigures allTime = AllTimeFigures();
-  timedHelp.Show(TallyHelpText(session_, KeepHistory(settings) ? &allTime : nullptr).c_str(),
-                 kTallyDisplayMs);
+  const std::string text =
+      TallyHelpText(session_, KeepHistory(settings) ? &allTime : nullptr) +
+      LimitTallyText(LossLimitCents(settings), session_.cents, lossLimit_.reached());
+  timedHelp.Show(text.c_str(), kTallyDisplayMs);
 }
 
 std::string TallyHelpText(const TallyFigures& session, const TallyFigures* allTime) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "stakes/loss_limit.h"
 #include "stakes/settled_game.h"
 #include "ui/feed.h"
 
@@ -24,14 +25,18 @@ class Tally {
   // At start-up and after each reading of Quillmore.ini: reads the history file, once per
   // process, when KeepHistory is on.
   void Prepare(const Settings& settings);
+  // After each reading of Quillmore.ini, after its own lines: the loss limit as read may be
+  // reached by it, or lifted.
+  void ReadLossLimit(const Settings& settings, TimedHelp& timedHelp);
   // After a payout: counts the game, logs the tally and, with KeepHistory on, appends the game
-  // to the history file.
-  void Count(const SettledGame& game, const Settings& settings);
+  // to the history file; then tells when the game took the total to the loss limit.
+  void Count(const SettledGame& game, const Settings& settings, TimedHelp& timedHelp);
   // Queues the tally as timed help.
   void Show(const Settings& settings, TimedHelp& timedHelp) const;
 
   // Since the game was started.
   TallyFigures SessionFigures() const { return session_; }
+  const LossLimit& lossLimit() const { return lossLimit_; }
   // The rows the history file held when it was read, plus this session's.
   TallyFigures AllTimeFigures() const {
     return {kept_.cents + session_.cents, kept_.games + session_.games};
@@ -42,6 +47,7 @@ class Tally {
 
   TallyFigures session_;
   TallyFigures kept_;  // the rows the history file held when it was read
+  LossLimit lossLimit_;
   bool historyRead_ = false;
   bool writeFailureShown_ = false;
 };

@@ -23,20 +23,33 @@ constexpr const char* kBelowZeroText =
 constexpr const char* kNotWholeNumberText =
     "The stakes multiplier in Quillmore.ini is not a whole number, so the original amounts will "
     "remain in place.";
+constexpr std::int32_t kLimitHelpDisplayMs = 10000;
 constexpr const char* kUndoneText = "Stakes set to x0: this game's result will be undone.";
 
 std::string IdText(MinigameId id) {
   return std::to_string(static_cast<std::int32_t>(id));
 }
 
-BuyInDecision Decide(const GameMultiplier& multiplier, Cents scaledBuyIn, Cents startMoney) {
+}  // namespace
+
+BuyInDecision DecideBuyIn(const GameMultiplier& multiplier, std::int64_t buyIn, Cents startMoney,
+                          std::int64_t lossLimit, std::int64_t sessionTotal, bool limitReached) {
   if (!multiplier.readable) return BuyInDecision::NotWholeNumber;
   if (multiplier.factor < 0) return BuyInDecision::BelowZero;
-  if (scaledBuyIn > startMoney) return BuyInDecision::Unaffordable;
+  const std::int64_t scaledBuyIn = multiplier.factor * buyIn;
+  if (SaturatingSum(scaledBuyIn) > startMoney) return BuyInDecision::Unaffordable;
+  // x1 raises nothing, so there is nothing to limit.
+  if (multiplier.factor == 1) return BuyInDecision::Raise;
+  switch (JudgeBuyIn(lossLimit, sessionTotal, scaledBuyIn, limitReached)) {
+    case LimitVerdict::Clear:
+      return BuyInDecision::Raise;
+    case LimitVerdict::WouldPass:
+      return BuyInDecision::PastLossLimit;
+    case LimitVerdict::Reached:
+      return BuyInDecision::LossLimitReached;
+  }
   return BuyInDecision::Raise;
 }
-
-}  // namespace
 
 void QuillmoreMainLoop::StateText(const char* text) {
   if (tools_.IsOn()) helpText_.Show(text);
@@ -117,7 +130,7 @@ void QuillmoreMainLoop::StepIdle() {
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
-  AnnounceTableStakes(settings_, timedHelp_, minigame_);
+  AnnounceTableStakes(settings_, timedHelp_, minigame_, tally_);
 }
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {
@@ -143,7 +156,11 @@ void QuillmoreMainLoop::StepAwaitingBuyIn() {
 void QuillmoreMainLoop::TakeBuyIn() {
   const GameMultiplier multiplier = MultiplierFor(settings_, minigame_);
   const Cents scaledBuyIn = SaturatingMultiply(multiplier.factor, buyIn_);
-  const BuyInDecision decision = Decide(multiplier, scaledBuyIn, startMoney_);
+  const BuyInDecision decision =
+      DecideBuyIn(multiplier, buyIn_, startMoney_, LossLimitCents(settings_),
+                  tally_.SessionFigures().cents, tally_.lossLimit().reached());
+  limitSkipped_ =
+      decision == BuyInDecision::PastLossLimit || decision == BuyInDecision::LossLimitReached;
   if (decision == BuyInDecision::Raise) {
     factor_ = multiplier.factor;
     buyInTaken_ = buyIn_;
@@ -174,7 +191,27 @@ void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaled
       return TellSkipped(kNotEnoughMoneyText, log_texts::kScaledBuyIn + MoneyText(scaledBuyIn) +
                                                   " but the player has only $" +
                                                   MoneyText(startMoney_) + log_texts::kSkipping);
+    case BuyInDecision::PastLossLimit:
+    case BuyInDecision::LossLimitReached:
+      return TellLossLimit(std::int64_t{multiplier.factor} * buyIn_, decision);
   }
+}
+
+void QuillmoreMainLoop::TellLossLimit(std::int64_t scaledBuyIn, BuyInDecision decision) {
+  const std::int64_t limit = LossLimitCents(settings_);
+  const std::int64_t total = tally_.SessionFigures().cents;
+  if (decision == BuyInDecision::LossLimitReached) {
+    return TellSkipped(LimitReachedHelp(limit, total).c_str(),
+                       log_texts::kLimitReachedSkip + DecimalDollars(limit) +
+                           " is reached (this session " + SignedDollarText(total) + ")" +
+                           log_texts::kSkipping);
+  }
+  const std::string left = LimitDollars(limit + total);
+  const std::string help = "Only " + left + " is left of your session loss limit of " +
+                           LimitDollars(limit) + ", so this game is played at its own stakes.";
+  TellSkipped(help.c_str(), log_texts::kScaledBuyIn + DecimalDollars(scaledBuyIn) + " but only " +
+                                left + " is left of the session loss limit of " +
+                                LimitDollars(limit) + log_texts::kSkipping);
 }
 
 void QuillmoreMainLoop::StepInProgress() {
@@ -203,7 +240,7 @@ void QuillmoreMainLoop::StepAwaitingNotification() {
     BackToIdle();
     const Settlement settled = PayOutStakes(notice_, delta_, factor_);
     tally_.Count({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance},
-                 settings_);
+                 settings_, timedHelp_);
     return;
   }
   // A timer that went back (a new session, or jumps of more than 2^31 ms in all) ends the wait

@@ -29,7 +29,19 @@ enum class StakesState : std::int32_t {
 };
 
 // What the buy-in decides for a game.
-enum class BuyInDecision : std::uint8_t { Raise, NotWholeNumber, BelowZero, Unaffordable };
+enum class BuyInDecision : std::uint8_t {
+  Raise,
+  NotWholeNumber,
+  BelowZero,
+  Unaffordable,
+  PastLossLimit,     // losing the scaled buy-in would take the session past the loss limit
+  LossLimitReached,  // the session loss limit is reached
+};
+
+// The buy-in's rules in their order: the multiplier, the player's money, the session loss limit
+// (limit and total in cents; a limit of 0 is none), which leaves x1 alone.
+BuyInDecision DecideBuyIn(const GameMultiplier& multiplier, std::int64_t buyIn, Cents startMoney,
+                          std::int64_t lossLimit, std::int64_t sessionTotal, bool limitReached);
 
 // A session holds one, built afresh with it: a new session follows no game. What it reads
 // and where it shows and counts are handed to it.
@@ -56,6 +68,9 @@ class QuillmoreMainLoop final : public Executable {
   // The minigame of the game followed, and the multiplier that holds for it from its buy-in on.
   MinigameId minigame() const { return minigame_; }
   std::int32_t factor() const { return factor_; }
+  // The game followed was left alone by the session loss limit.
+  bool skippedByLossLimit() const { return state_ == StakesState::Skipped && limitSkipped_; }
+  const Tally& tally() const { return tally_; }
 
  private:
   void StepIdle();
@@ -64,6 +79,7 @@ class QuillmoreMainLoop final : public Executable {
   void StepAwaitingBuyIn();
   void TakeBuyIn();
   void TellBuyIn(const GameMultiplier& multiplier, Cents scaledBuyIn, BuyInDecision decision);
+  void TellLossLimit(std::int64_t scaledBuyIn, BuyInDecision decision);
   void StepInProgress();
   void StepFinished();
   void StepAwaitingNotification();
@@ -91,6 +107,7 @@ class QuillmoreMainLoop final : public Executable {
   // created, after the previous game ended and after the stakes were paused; otherwise a game
   // would multiply money it never moved.
   bool startMoneyKnown_ = false;
+  bool limitSkipped_ = false;
   MoneyNotice notice_;
 };
 

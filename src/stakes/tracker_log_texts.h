@@ -13,6 +13,7 @@ inline constexpr const char* kBuyInTaken = "minigame started. buy in: $";
 inline constexpr const char* kMultiplierForGame = "multiplier for this game: ";
 inline constexpr const char* kScaledBuyIn = "the scaled buy-in is $";
 inline constexpr const char* kBelowZero = "the multiplier is below 0 (";
+inline constexpr const char* kLimitReachedSkip = "the session loss limit of $";
 // Ends each line that says why a game is left alone.
 inline constexpr const char* kSkipping = ". skipping this game...";
 inline constexpr const char* kEndedBeforeBuyIn = "minigame ended before its buy in. back to idle";
@@ -22,6 +23,8 @@ inline constexpr const char* kTimedOut = "timeout waiting for money notification
 inline constexpr const char* kPaidOut = "added to player's balance: $";
 inline constexpr const char* kTally = "tally: this session ";
 inline constexpr const char* kTallyAllTime = ", all time ";
+// After the tally's line, when the payout took the session to its loss limit.
+inline constexpr const char* kLimitReached = "session loss limit of $";
 
 // State texts, drawn while the developer tools are on.
 inline constexpr const char* kWaitingForBuyIn = "waiting for player buy in";

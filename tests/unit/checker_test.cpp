@@ -170,6 +170,8 @@ const Fault kFaults[] = {
     {"a game raised beyond the purse", kBuyInFrame, false,
      [](Shown& s) { s.plugin->multiplier = s.plugin->factor = 100; },
      "the multiplier comes from the settings as read"},
+    {"a game raised past the session loss limit", kBuyInFrame, false,
+     [](Shown& s) { s.plugin->lossLimit = 1000; }, "no game is raised past the session loss limit"},
     {"money moved during the game", kPotFrame, false,
      [](Shown& s) {
        s.game.frameMoney.push_back({s.game.frame, 100, 0});

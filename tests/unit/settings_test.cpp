@@ -294,6 +294,55 @@ TEST_F(PluginTest, EmptyOrMissingValuesReadAsMinusOneAndOff) {
   EXPECT_EQ(settings.GetText("NoSuchSetting"), "");
 }
 
+struct DollarsCase {
+  const char* text;
+  std::int32_t dollars;  // what SessionLossLimit counts as
+  const char* mistake;   // the log's line for it; empty: none
+};
+
+const DollarsCase kDollarsCases[] = {
+    {"500", 500, ""},
+    {"$500", 500, ""},
+    {" $250 ", 250, ""},
+    {"500.99", 500, ""},
+    {"$12.5", 12, ""},
+    {"0", 0, ""},
+    {"", 0, ""},
+    {"2147483647", 2147483647, ""},
+    {"500abc", 500, "value for SessionLossLimit: \"500abc\" is read as 500"},
+    {"$75 dollars", 75, "value for SessionLossLimit: \"$75 dollars\" is read as 75"},
+    {"lots", 0,
+     "bad value for SessionLossLimit: \"lots\" (a whole number of dollars, 0 or more, is "
+     "expected); there is no loss limit"},
+    {"-5", 0,
+     "bad value for SessionLossLimit: \"-5\" (a whole number of dollars, 0 or more, is "
+     "expected); there is no loss limit"},
+    {"$-5", 0,
+     "bad value for SessionLossLimit: \"$-5\" (a whole number of dollars, 0 or more, is "
+     "expected); there is no loss limit"},
+    {"-$5", 0,
+     "bad value for SessionLossLimit: \"-$5\" (a whole number of dollars, 0 or more, is "
+     "expected); there is no loss limit"},
+    {"$", 0,
+     "bad value for SessionLossLimit: \"$\" (a whole number of dollars, 0 or more, is "
+     "expected); there is no loss limit"},
+    {"2147483648", 0,
+     "bad value for SessionLossLimit: \"2147483648\" (a whole number of dollars, 0 or more, is "
+     "expected); there is no loss limit"},
+};
+
+TEST_F(PluginTest, SessionLossLimitReadsWholeDollars) {
+  quillmore::Settings settings;
+  for (const DollarsCase& c : kDollarsCases) {
+    SCOPED_TRACE(std::string("SessionLossLimit=") + c.text);
+    settings.LoadFile("none.ini", quillmore::DefaultSettings());
+    settings.ParseLine(std::string("SessionLossLimit=") + c.text);
+    settings.RefreshValues();
+    EXPECT_EQ(settings.SettingInt(Setting::SessionLossLimit), c.dollars);
+    EXPECT_EQ(settings.ValueMistake(Setting::SessionLossLimit), c.mistake);
+  }
+}
+
 std::string Utf16(std::string_view text, bool bigEndian) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
   for (const char c : text) {
