@@ -81,6 +81,19 @@ Expected ExpectedReading(const std::string& text, quillmore::SettingKind kind) {
     const std::optional<std::int64_t> key = ExpectedKeyName(text);
     return {key.has_value(), false, key.value_or(0)};
   }
+  if (kind == quillmore::SettingKind::Dollars) {
+    // Dollars: white space alone is no limit; one '$' may lead; below 0 does not read.
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
+    if (at == text.size()) return {true, false, 0};
+    if (text[at] == '$') ++at;
+    Expected dollars;
+    if (ExpectedNumber(text.substr(at), dollars.value, &dollars.rest) != Reading::Number ||
+        dollars.value < 0) {
+      return {false, false, 0};
+    }
+    return dollars;
+  }
   if (text.empty()) return {true, false, -1};
   Expected expected;
   const Reading reading = ExpectedNumber(text, expected.value, &expected.rest);

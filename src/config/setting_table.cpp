@@ -22,7 +22,7 @@ constexpr KindRule kKindRules[] = {
     {ReadFlag, "a whole number or true/false", "", ""},
     {ReadKeyName, "a key name", ", such as F2, PageUp, Ctrl+K or None", ""},
     // Only SessionLossLimit holds dollars, and a bad one leaves no limit.
-    {ReadDollars, "a whole number of dollars, 0 or more", "", "; there is no loss limit"},
+    {ReadDollars, "a whole number of dollars, 0 or more,", "", "; there is no loss limit"},
 };
 static_assert(std::size(kKindRules) == kSettingKindCount, "one rule per SettingKind");
 
