@@ -35,32 +35,57 @@ bool LossLimit::Count(std::int64_t limit, std::int64_t total) {
   return true;
 }
 
+// Built by appending: a literal put in front of a temporary string trips a false -Wrestrict of
+// the MinGW compiler.
 std::string LimitDollars(std::int64_t cents) {
-  return "$" + DecimalDollars(cents);
+  std::string text(1, '$');
+  text += DecimalDollars(cents);
+  return text;
 }
 
 std::string LimitReachedLogLine(std::int64_t limit, std::int64_t total) {
-  return "session loss limit of " + LimitDollars(limit) + " reached (this session " +
-         SignedDollarText(total) + ")";
+  std::string line("session loss limit of ");
+  line += LimitDollars(limit);
+  line += " reached (this session ";
+  line += SignedDollarText(total);
+  line += ')';
+  return line;
 }
 
 std::string LimitReachedHelp(std::int64_t limit, std::int64_t total) {
-  return "Your session loss limit of " + LimitDollars(limit) + " is reached (this session " +
-         SignedDollarText(total) +
-         "): Quillmore leaves the stakes alone until the game is restarted or the limit is "
-         "raised.";
+  std::string text("Your session loss limit of ");
+  text += LimitDollars(limit);
+  text += " is reached (this session ";
+  text += SignedDollarText(total);
+  text +=
+      "): Quillmore leaves the stakes alone until the game is restarted or the limit is raised.";
+  return text;
 }
 
 std::string LimitTallyText(std::int64_t limit, std::int64_t total, bool reached) {
   if (limit <= 0) return {};
-  if (reached) return " Loss limit of " + LimitDollars(limit) + " reached.";
-  return " Loss limit: " + LimitDollars(limit + total) + " left of " + LimitDollars(limit) + ".";
+  std::string text;
+  if (reached) {
+    text = " Loss limit of ";
+    text += LimitDollars(limit);
+    text += " reached.";
+    return text;
+  }
+  text = " Loss limit: ";
+  text += LimitDollars(limit + total);
+  text += " left of ";
+  text += LimitDollars(limit);
+  text += '.';
+  return text;
 }
 
 std::string LimitAnnouncementText(std::int64_t limit, std::int64_t total, bool reached) {
   if (limit <= 0) return {};
   if (reached) return " Loss limit reached.";
-  return " " + LimitDollars(limit + total) + " left of your loss limit.";
+  std::string text(1, ' ');
+  text += LimitDollars(limit + total);
+  text += " left of your loss limit.";
+  return text;
 }
 
 }  // namespace quillmore

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "config/log.h"
 #include "host/natives.h"
@@ -200,18 +201,30 @@ void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaled
 void QuillmoreMainLoop::TellLossLimit(std::int64_t scaledBuyIn, BuyInDecision decision) {
   const std::int64_t limit = LossLimitCents(settings_);
   const std::int64_t total = tally_.SessionFigures().cents;
+  std::string line;
   if (decision == BuyInDecision::LossLimitReached) {
-    return TellSkipped(LimitReachedHelp(limit, total).c_str(),
-                       log_texts::kLimitReachedSkip + DecimalDollars(limit) +
-                           " is reached (this session " + SignedDollarText(total) + ")" +
-                           log_texts::kSkipping);
+    line = log_texts::kLimitReachedSkip;
+    line += DecimalDollars(limit);
+    line += " is reached (this session ";
+    line += SignedDollarText(total);
+    line += ')';
+    line += log_texts::kSkipping;
+    return TellSkipped(LimitReachedHelp(limit, total).c_str(), std::move(line));
   }
   const std::string left = LimitDollars(limit + total);
-  const std::string help = "Only " + left + " is left of your session loss limit of " +
-                           LimitDollars(limit) + ", so this game is played at its own stakes.";
-  TellSkipped(help.c_str(), log_texts::kScaledBuyIn + DecimalDollars(scaledBuyIn) + " but only " +
-                                left + " is left of the session loss limit of " +
-                                LimitDollars(limit) + log_texts::kSkipping);
+  std::string help("Only ");
+  help += left;
+  help += " is left of your session loss limit of ";
+  help += LimitDollars(limit);
+  help += ", so this game is played at its own stakes.";
+  line = log_texts::kScaledBuyIn;
+  line += DecimalDollars(scaledBuyIn);
+  line += " but only ";
+  line += left;
+  line += " is left of the session loss limit of ";
+  line += LimitDollars(limit);
+  line += log_texts::kSkipping;
+  TellSkipped(help.c_str(), std::move(line));
 }
 
 void QuillmoreMainLoop::StepInProgress() {
