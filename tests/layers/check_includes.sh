@@ -9,27 +9,31 @@ src=${1:?usage: check_includes.sh <src folder>}
 cd "$src"
 
 # What each folder may include besides itself.
+# Sets allowed rather than printing it: a subshell per include made the check slow.
 allowed_for() {
   case "$1" in
-    host) echo 'host' ;;
-    config | ui | base) echo 'host' ;;
-    stakes | devtools) echo 'host|config|ui|base' ;;
-    shell) echo 'host|config|ui|base|stakes|devtools' ;;
-    *) echo '' ;;
+    host) allowed='host' ;;
+    config | ui | base) allowed='host' ;;
+    stakes | devtools) allowed='host|config|ui|base' ;;
+    shell) allowed='host|config|ui|base|stakes|devtools' ;;
+    *) allowed='' ;;
   esac
 }
 
 status=0
-while IFS= read -r file; do
+# One grep over the tree and no process per file: the sideways test runs this check once for
+# every file of src/.
+while IFS=: read -r file line text; do
+  [[ $text =~ ^#include\ \"([^\"]+)\" ]] || continue
+  target=${BASH_REMATCH[1]}
   folder=${file%%/*}
-  allowed=$(allowed_for "$folder")
-  while IFS=: read -r line target; do
-    target_folder=${target%%/*}
-    if [ "$target_folder" = "$target" ] || ! [[ $target_folder =~ ^($folder${allowed:+|$allowed})$ ]]; then
-      echo "$file:$line includes $target, which is not below it" >&2
-      status=1
-    fi
-  done < <(grep -n '^#include "' "$file" | sed -E 's/^([0-9]+):#include "([^"]+)".*/\1:\2/')
-done < <(find . -name '*.h' -o -name '*.cpp' -o -name '*.in' | sed 's|^\./||' | sort)
+  allowed_for "$folder"
+  target_folder=${target%%/*}
+  if [ "$target_folder" = "$target" ] || ! [[ $target_folder =~ ^($folder${allowed:+|$allowed})$ ]]; then
+    echo "$file:$line includes $target, which is not below it" >&2
+    status=1
+  fi
+done < <(find . \( -name '*.h' -o -name '*.cpp' -o -name '*.in' \) -print0 | sed -z 's|^\./||' |
+  xargs -0 -r grep -Hn '^#include "' | sort -t: -k1,1 -k2,2n)
 [ "$status" -eq 0 ] && echo "every include points down"
 exit "$status"
