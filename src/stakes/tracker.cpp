@@ -24,7 +24,6 @@ constexpr const char* kBelowZeroText =
 constexpr const char* kNotWholeNumberText =
     "The stakes multiplier in Quillmore.ini is not a whole number, so the original amounts will "
     "remain in place.";
-constexpr std::int32_t kLimitHelpDisplayMs = 10000;
 constexpr const char* kUndoneText = "Stakes set to x0: this game's result will be undone.";
 
 std::string IdText(MinigameId id) {
