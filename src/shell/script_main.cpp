@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kStartupFailed =
     "Failed to initialize Quillmore.asi, please check the logs for more info.";
-constexpr const char* kNoLog =
-    "Quillmore cannot write Quillmore.log in the game folder, so it runs without a log.";
 
 // Called from inside a catch handler. Returns the "Fatal: ..." line of a standard exception,
 // already logged, or an empty text. Nothing escapes: an exception unwinding into the host
@@ -93,12 +91,14 @@ bool Pressed(const Settings& settings, KeyAction action) {
 [[gnu::noinline]] void RunKeyActions(Process& process, Session& session) {
   Settings& settings = session.settings;
   if (Pressed(settings, KeyAction::StakesUp)) {
-    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, true);
+    ChangeStakesFromKeyboard(settings, session.texts, session.timedHelp, session.tracker, true);
   }
   if (Pressed(settings, KeyAction::StakesDown)) {
-    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, false);
+    ChangeStakesFromKeyboard(settings, session.texts, session.timedHelp, session.tracker, false);
   }
-  if (Pressed(settings, KeyAction::Tally)) process.tally.Show(settings, session.timedHelp);
+  if (Pressed(settings, KeyAction::Tally)) {
+    process.tally.Show(settings, session.texts, session.timedHelp);
+  }
 }
 
 void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
@@ -150,7 +150,7 @@ void ScriptMain() {
   Session* session = StartUp(process);
   if (session == nullptr) return;
   // The log is the first thing a bug report asks for: say once that there is none.
-  if (!process.logWritable) ShowMessageNoThrow(kNoLog);
+  if (!process.logWritable) ShowMessageNoThrow(session->texts.Template(TextId::NoLog));
   for (;;) {
     RunScriptPass(process, *session);
     scriptWait(0);

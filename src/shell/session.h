@@ -9,6 +9,7 @@
 #include "shell/settings_reload.h"
 #include "stakes/tracker.h"
 #include "ui/feed.h"
+#include "ui/texts.h"
 
 namespace quillmore {
 
@@ -23,6 +24,7 @@ struct Session {
 
   Player player;
   Settings settings;  // as read from Quillmore.ini, with the bindings and their clashes
+  Texts texts;        // the texts on screen, settled with each reading of the settings
   SettingsWatch settingsWatch;
   TimedHelp timedHelp;  // the timed help waiting to be shown
   DevTools devTools;    // on/off, and the propset they placed

@@ -9,15 +9,13 @@
 namespace quillmore {
 namespace {
 
-constexpr const char* kGoneText = "Quillmore.ini is gone, so the built-in settings apply.";
-
 void ReloadSettings(Process& process, Session& session) {
   WriteLogLine("settings file changed - reloading");
   const bool read = session.settings.LoadFile(kSettingsFileName, DefaultSettings());
-  ShowMessage(read ? "Quillmore settings reloaded" : kGoneText);
+  ShowMessage(session.texts.Template(read ? TextId::SettingsReloaded : TextId::SettingsGone));
   // KeepHistory turned on later in the session: the history is read then.
   process.tally.Prepare(session.settings);
-  process.tally.ReadLossLimit(session.settings, session.timedHelp);
+  process.tally.ReadLossLimit(session.settings, session.texts, session.timedHelp);
   if (session.devTools.IsOn() && !session.settings.SettingFlag(Setting::DevTools)) {
     session.devTools.Toggle();
   }

@@ -31,7 +31,7 @@ Session& RunStartup(Process& process) {
   session.settings.LoadFile(kSettingsFileName, DefaultSettings());
   session.settingsWatch.Start();
   process.tally.Prepare(session.settings);
-  process.tally.ReadLossLimit(session.settings, session.timedHelp);
+  process.tally.ReadLossLimit(session.settings, session.texts, session.timedHelp);
   WriteLogLine(log_texts::kStartupDone + std::to_string(startupTime.ElapsedMs()) + "ms");
   return session;
 }

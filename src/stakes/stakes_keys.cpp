@@ -8,6 +8,8 @@
 #include "config/settings_save.h"
 #include "stakes/game_multiplier.h"
 #include "stakes/loss_limit.h"
+#include "stakes/minigame_names.h"
+#include "ui/screen_text.h"
 
 namespace quillmore {
 namespace {
@@ -17,38 +19,42 @@ constexpr std::int32_t kChangeHelpMs = 3000;
 constexpr std::int32_t kRefusalHelpMs = 3000;
 constexpr std::int32_t kSaveFailedHelpMs = 5000;
 constexpr std::int32_t kAnnouncementMs = 5000;
-constexpr const char* kGameFollowedText = "The stakes are set until this game is over.";
-
 // What the keys start from: a value that is no whole number or below 1 counts as 0.
 std::int32_t CurrentValue(const Settings& settings, Setting setting) {
   if (settings.IsUnreadable(setting) || settings.SettingInt(setting) < 1) return 0;
   return settings.SettingInt(setting);
 }
 
-void ShowStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId table,
-                std::int32_t value, bool limitReached) {
+void ShowStakes(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
+                MinigameId table, std::int32_t value, bool limitReached) {
   // The multiplier still changes while the limit is reached: it holds once the limit is lifted.
-  const char* limit = limitReached ? ". Loss limit reached." : "";
-  char text[160];
-  if (const char* name = MinigameDisplayName(table)) {
-    std::snprintf(text, sizeof text, "%s stakes: x%d%s", name, static_cast<int>(value), limit);
-  } else {
-    std::snprintf(text, sizeof text, "Stakes: x%d%s%s", static_cast<int>(value),
-                  AnyOwnMultiplier(settings) ? " (tables with their own multiplier keep it)" : "",
-                  limit);
+  const NumberText multiplier(value);
+  ScreenText text;
+  TextId id = TextId::StakesAway;
+  if (MinigameDisplayName(table) != nullptr) {
+    id = limitReached ? TextId::StakesAtTableSentence : TextId::StakesAtTable;
+  } else if (AnyOwnMultiplier(settings)) {
+    id = limitReached ? TextId::StakesAwayOwnKeptSentence : TextId::StakesAwayOwnKept;
+  } else if (limitReached) {
+    id = TextId::StakesAwaySentence;
   }
-  timedHelp.Show(text, kChangeHelpMs);
+  const char* name = MinigameScreenName(texts, table);
+  text.Add(texts, id,
+           {{Placeholder::Minigame, name != nullptr ? name : ""},
+            {Placeholder::Multiplier, multiplier.view()}});
+  if (limitReached) text.Add(texts, TextId::LossLimitReached);
+  timedHelp.Show(text.c_str(), kChangeHelpMs);
 }
 
-void Save(Settings& settings, TimedHelp& timedHelp, Setting setting, std::int32_t value) {
+void Save(Settings& settings, const Texts& texts, TimedHelp& timedHelp, Setting setting,
+          std::int32_t value) {
   const std::optional<std::string> failure =
       SaveSetting(settings, kSettingsFileName, SettingName(setting), std::to_string(value));
   if (!failure) return;
-  char text[128];
-  std::snprintf(text, sizeof text,
-                "Quillmore cannot save Quillmore.ini, so x%d holds until the file is read again.",
-                static_cast<int>(value));
-  timedHelp.Show(text, kSaveFailedHelpMs);
+  const NumberText multiplier(value);
+  ScreenText text;
+  text.Add(texts, TextId::SaveFailed, {{Placeholder::Multiplier, multiplier.view()}});
+  timedHelp.Show(text.c_str(), kSaveFailedHelpMs);
   WriteLogLine("cannot save Quillmore.ini: " + *failure);
 }
 
@@ -67,54 +73,54 @@ std::int32_t NextStakesStep(std::int32_t value, bool up) {
   return value;
 }
 
-void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
+void ChangeStakesFromKeyboard(Settings& settings, const Texts& texts, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up) {
   const StakesState state = tracker.state();
   // A game the loss limit left alone plays at its own stakes whatever they are set to.
   if (state != StakesState::Idle && state != StakesState::AwaitingBuyIn &&
       !tracker.skippedByLossLimit()) {
-    timedHelp.Show(kGameFollowedText, kRefusalHelpMs);
+    timedHelp.Show(texts.Template(TextId::StakesSetForGame), kRefusalHelpMs);
     return;
   }
   const MinigameId table = state == StakesState::Idle ? MinigameId::None : tracker.minigame();
   const Setting setting = MultiplierSettingFor(settings, table);
   const std::int32_t current = CurrentValue(settings, setting);
   const std::int32_t next = NextStakesStep(current, up);
-  ShowStakes(settings, timedHelp, table, next,
+  ShowStakes(settings, texts, timedHelp, table, next,
              LossLimitCents(settings) > 0 && tracker.tally().lossLimit().reached());
   if (next == current) return;
   settings.SetText(SettingName(setting), std::to_string(next));
   WriteLogLine(std::string(SettingName(setting)) + " set to " + std::to_string(next) +
                " from the keyboard");
-  Save(settings, timedHelp, setting, next);
+  Save(settings, texts, timedHelp, setting, next);
 }
 
-void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
-                         const Tally& tally) {
+void AnnounceTableStakes(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
+                         MinigameId minigame, const Tally& tally) {
   if (!settings.SettingFlag(Setting::AnnounceStakes)) return;
-  const char* name = MinigameDisplayName(minigame);
+  const char* name = MinigameScreenName(texts, minigame);
   const Setting setting = MultiplierSettingFor(settings, minigame);
   // A bad value is reported when the buy-in needs it; no number is better than a wrong one.
   if (name == nullptr || settings.IsUnreadable(setting)) return;
+  const NumberText multiplier(settings.SettingInt(setting));
+  ScreenText text;
+  text.Add(texts, TextId::StakesAtTableSentence,
+           {{Placeholder::Minigame, name}, {Placeholder::Multiplier, multiplier.view()}});
   const KeyBinding& raise = settings.BindingOf(KeyAction::StakesUp);
   const KeyBinding& lower = settings.BindingOf(KeyAction::StakesDown);
   const std::string raiseName = KeyNameText(raise);
   const std::string lowerName = KeyNameText(lower);
-  char keys[96] = "";
   if (!raise.IsOff() && !lower.IsOff()) {
-    std::snprintf(keys, sizeof keys, " %s raises them, %s lowers them.", raiseName.c_str(),
-                  lowerName.c_str());
+    text.Add(texts, TextId::KeysRaiseLower,
+             {{Placeholder::Raise, raiseName}, {Placeholder::Lower, lowerName}});
   } else if (!raise.IsOff()) {
-    std::snprintf(keys, sizeof keys, " %s raises them.", raiseName.c_str());
+    text.Add(texts, TextId::KeyRaises, {{Placeholder::Raise, raiseName}});
   } else if (!lower.IsOff()) {
-    std::snprintf(keys, sizeof keys, " %s lowers them.", lowerName.c_str());
+    text.Add(texts, TextId::KeyLowers, {{Placeholder::Lower, lowerName}});
   }
-  const std::string limit = LimitAnnouncementText(
-      LossLimitCents(settings), tally.SessionFigures().cents, tally.lossLimit().reached());
-  char text[224];
-  std::snprintf(text, sizeof text, "%s stakes: x%d.%s%s", name,
-                static_cast<int>(settings.SettingInt(setting)), keys, limit.c_str());
-  timedHelp.Show(text, kAnnouncementMs);
+  AddLimitAnnouncement(text, texts, LossLimitCents(settings), tally.SessionFigures().cents,
+                       tally.lossLimit().reached());
+  timedHelp.Show(text.c_str(), kAnnouncementMs);
 }
 
 }  // namespace quillmore

@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "stakes/tracker.h"
 #include "ui/feed.h"
+#include "ui/texts.h"
 
 namespace quillmore {
 
@@ -16,13 +17,13 @@ std::int32_t NextStakesStep(std::int32_t value, bool up);
 
 // A press of StakesUpKey (up) or StakesDownKey, given what the tracker follows now.
 // The new value holds in the settings at once and is saved to the file they were read from.
-void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
+void ChangeStakesFromKeyboard(Settings& settings, const Texts& texts, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up);
 
 // "Poker stakes: x3. PageUp raises them, PageDown lowers them.", with the keys as bound, when
 // AnnounceStakes is on and the tracker starts to follow a minigame; with a session loss limit,
 // what is left of it or that it is reached.
-void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
-                         const Tally& tally);
+void AnnounceTableStakes(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
+                         MinigameId minigame, const Tally& tally);
 
 }  // namespace quillmore

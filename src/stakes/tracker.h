@@ -16,6 +16,7 @@
 #include "stakes/tally.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
+#include "ui/screen_text.h"
 
 namespace quillmore {
 
@@ -47,11 +48,12 @@ BuyInDecision DecideBuyIn(const GameMultiplier& multiplier, std::int64_t buyIn, 
 // and where it shows and counts are handed to it.
 class QuillmoreMainLoop final : public Executable {
  public:
-  // tools: its state texts show while they are on. tally: the process's, which counts each
-  // settled game.
-  QuillmoreMainLoop(const Settings& settings, const DevToolsFlag& tools, TimedHelp& timedHelp,
-                    HelpText& helpText, Tally& tally)
+  // texts: those it shows, as the settings' reading settled them. tools: its state texts show
+  // while they are on. tally: the process's, which counts each settled game.
+  QuillmoreMainLoop(const Settings& settings, const Texts& texts, const DevToolsFlag& tools,
+                    TimedHelp& timedHelp, HelpText& helpText, Tally& tally)
       : settings_(settings),
+        texts_(texts),
         tools_(tools),
         timedHelp_(timedHelp),
         helpText_(helpText),
@@ -71,6 +73,7 @@ class QuillmoreMainLoop final : public Executable {
   // The game followed was left alone by the session loss limit.
   bool skippedByLossLimit() const { return state_ == StakesState::Skipped && limitSkipped_; }
   const Tally& tally() const { return tally_; }
+  const Texts& texts() const { return texts_; }
 
  private:
   void StepIdle();
@@ -85,12 +88,13 @@ class QuillmoreMainLoop final : public Executable {
   void StepAwaitingNotification();
   void StepSkipped();
   void BackToIdle();
-  void TellSkipped(const char* help, std::string&& logLine);
+  void TellSkipped(const ScreenText& help, std::string&& logLine);
   void StateText(const char* text);
   void Announce(std::int32_t factor);
 
   StakesState state_ = StakesState::Idle;
   const Settings& settings_;
+  const Texts& texts_;
   const DevToolsFlag& tools_;
   TimedHelp& timedHelp_;
   HelpText& helpText_;
