@@ -22,8 +22,9 @@ enum class SettingKind : std::uint8_t {
   Flag,         // ReadFlag
   KeyName,      // ReadKeyName; the value is a packed KeyBinding (KeyBindingOf)
   Dollars,      // ReadDollars
+  Language,     // ReadLanguage
 };
-inline constexpr std::size_t kSettingKindCount = 4;
+inline constexpr std::size_t kSettingKindCount = 5;
 
 enum class BadValue : std::uint8_t {
   CountsAsDefault,  // as if the file did not set it
@@ -47,6 +48,7 @@ enum class Setting : std::uint8_t {
   TallyKey,
   DevToolsKey,
   SessionLossLimit,
+  Language,
 };
 
 struct SettingRow {
@@ -86,6 +88,7 @@ inline constexpr SettingRow kSettingRows[] = {
     // chose.
     {Setting::SessionLossLimit, "SessionLossLimit", SettingKind::Dollars, "0",
      BadValue::CountsAsOff},
+    {Setting::Language, "Language", SettingKind::Language, "auto", BadValue::CountsAsDefault},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 

@@ -25,6 +25,8 @@ struct Session {
   Player player;
   Settings settings;  // as read from Quillmore.ini, with the bindings and their clashes
   Texts texts;        // the texts on screen, settled with each reading of the settings
+  // The game's language as it answered at this session's start (config/language_codes.h).
+  std::int32_t gameLanguage = 0;
   SettingsWatch settingsWatch;
   TimedHelp timedHelp;  // the timed help waiting to be shown
   DevTools devTools;    // on/off, and the propset they placed

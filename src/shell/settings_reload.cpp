@@ -4,6 +4,7 @@
 #include "config/settings.h"
 #include "shell/process.h"
 #include "shell/session.h"
+#include "shell/texts_reading.h"
 #include "ui/feed.h"
 
 namespace quillmore {
@@ -12,6 +13,7 @@ namespace {
 void ReloadSettings(Process& process, Session& session) {
   WriteLogLine("settings file changed - reloading");
   const bool read = session.settings.LoadFile(kSettingsFileName, DefaultSettings());
+  SettleTexts(session);
   ShowMessage(session.texts.Template(read ? TextId::SettingsReloaded : TextId::SettingsGone));
   // KeepHistory turned on later in the session: the history is read then.
   process.tally.Prepare(session.settings);

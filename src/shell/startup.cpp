@@ -8,6 +8,7 @@
 #include "config/log_texts.h"
 #include "config/settings.h"
 #include "config/version.h"
+#include "shell/texts_reading.h"
 
 namespace quillmore {
 namespace {
@@ -28,7 +29,9 @@ Session& RunStartup(Process& process) {
   Session& session = *process.session;
   process.logWritable = ResetLog();
   WriteLogLine(Banner());
+  session.gameLanguage = AskGameLanguage();
   session.settings.LoadFile(kSettingsFileName, DefaultSettings());
+  SettleTexts(session);
   session.settingsWatch.Start();
   process.tally.Prepare(session.settings);
   process.tally.ReadLossLimit(session.settings, session.texts, session.timedHelp);

@@ -2,7 +2,7 @@
 // sentence (or a name) with its values as named placeholders in braces, so that a translation
 // or a player's Quillmore-texts.ini can put them in its own order. Help of several sentences
 // joins them with one space (ScreenText). To add a text: its enumerator in TextId and its row in
-// kTextRows at the same place, then its translation in every table of ui/translations/.
+// kTextRows at the same place, then its translation in every built-in translation.
 // Not here, on purpose: the log, files, the script loop's failure messages and the developer
 // tools' texts, which stay English.
 #pragma once

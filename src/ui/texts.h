@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "ui/text_catalogue.h"
@@ -13,6 +14,10 @@ class Texts {
  public:
   // English, nothing replaced.
   Texts();
+
+  // The built-in texts of a language, by the game's number for it (0 English); a number
+  // without texts of its own gives English.
+  void Use(std::int32_t language);
 
   const char* Template(TextId id) const { return templates_[TextIndex(id)]; }
 

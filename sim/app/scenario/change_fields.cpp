@@ -152,6 +152,10 @@ const ChangeField kChangeFields[] = {
      [](const toml::node& value, StateChange& change, const int&) {
        change.moneyChange = Int32(value, "cents added (positive) or taken (negative)");
      }},
+    {"game_language", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.gameLanguage = Int32(value, "the game's language code (0 English, 2 German, ...)");
+     }},
     {"notification", false,
      [](const toml::node& value, StateChange& change, const int&) {
        change.notification = Flag(value, "true (the game's money notification shows) or false");

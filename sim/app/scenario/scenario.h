@@ -41,9 +41,10 @@ struct StateChange {
   int frame = 0;  // 0: before the first frame ([start])
   int line = 0;
   std::optional<Minigame> minigame;
-  std::optional<std::int32_t> money;        // set, in cents
-  std::optional<std::int32_t> moneyChange;  // added (positive) or taken (negative), in cents
-  std::optional<bool> notification;         // the game's own money notification
+  std::optional<std::int32_t> money;         // set, in cents
+  std::optional<std::int32_t> moneyChange;   // added (positive) or taken (negative), in cents
+  std::optional<std::int32_t> gameLanguage;  // the game's language code
+  std::optional<bool> notification;          // the game's own money notification
   std::vector<KeyStroke> keys;
   std::vector<QueuedEvent> events;
   std::optional<std::uint32_t> weapon;
