@@ -41,7 +41,7 @@ Units Decode(std::string_view file) {
     }
     return decoded;
   }
-  const bool little = decoded.encoding == TextEncoding::Utf16LittleEndian;
+  const bool little = !IsBigEndian(decoded.encoding);
   std::size_t at = decoded.mark.size();
   for (; at + 1 < file.size(); at += 2) {
     const auto first = static_cast<unsigned char>(file[at]);
@@ -59,10 +59,10 @@ std::string Encode(const Units& decoded) {
     const char high = static_cast<char>((unit >> 8) & 0xFF);
     if (!IsUtf16(decoded.encoding)) {
       file += low;
-    } else if (decoded.encoding == TextEncoding::Utf16LittleEndian) {
-      file += {low, high};
-    } else {
+    } else if (IsBigEndian(decoded.encoding)) {
       file += {high, low};
+    } else {
+      file += {low, high};
     }
   }
   return file + decoded.oddByte;
@@ -77,23 +77,34 @@ std::string LineText(const std::vector<std::uint32_t>& units, std::size_t begin,
   return text;
 }
 
-bool SetsName(const std::string& line, std::string_view name) {
-  if (line.empty() || IsCommentStart(static_cast<unsigned char>(line.front()))) return false;
-  const auto parts = SplitSettingsLine(line);
-  return parts && parts->first == name;
-}
-
 struct Span {
   std::size_t begin = 0;
-  std::size_t end = 0;  // without the line end
+  std::size_t end = 0;
 };
 
-// The last line that sets the name, as the reading would take it.
-std::optional<Span> LastLineSetting(const std::vector<std::uint32_t>& units,
-                                    std::string_view name) {
+// Where the value of a line that sets the name is, within the line: the value the reading takes,
+// without white space around it, so that a save keeps that and a comment after it.
+std::optional<Span> ValueSpan(const std::string& line, std::string_view name) {
+  if (line.empty() || IsCommentStart(static_cast<unsigned char>(line.front()))) return std::nullopt;
+  const auto parts = SplitSettingsLine(line);
+  if (!parts || parts->first != name) return std::nullopt;
+  const std::string_view value = parts->second;
+  std::size_t begin = static_cast<std::size_t>(value.data() - line.data());
+  std::size_t end = begin + value.size();
+  while (begin < end && IsBlank(line[begin])) ++begin;
+  while (end > begin && IsBlank(line[end - 1])) --end;
+  return Span{begin, end};
+}
+
+// The value of the last line that sets the name, as the reading would take it, in units of the
+// file.
+std::optional<Span> LastValueSetting(const std::vector<std::uint32_t>& units,
+                                     std::string_view name) {
   std::optional<Span> found;
   ForEachLine(units, [&](std::size_t begin, std::size_t end) {
-    if (SetsName(LineText(units, begin, end), name)) found = Span{begin, end};
+    if (const std::optional<Span> value = ValueSpan(LineText(units, begin, end), name)) {
+      found = Span{begin + value->begin, begin + value->end};
+    }
   });
   return found;
 }
@@ -104,12 +115,8 @@ std::vector<std::uint32_t> UnitsOf(std::string_view text) {
   return units;
 }
 
-// CR LF when the first line ends so, LF otherwise.
-std::string_view LineEnd(const std::vector<std::uint32_t>& units) {
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (units[i] == '\n') return i > 0 && units[i - 1] == '\r' ? "\r\n" : "\n";
-  }
-  return "\n";
+bool EndsLine(std::uint32_t unit) {
+  return unit == '\n' || unit == '\r';
 }
 
 }  // namespace
@@ -120,17 +127,17 @@ std::string RewriteSetting(std::string_view file, bool exists, std::string_view 
   if (!exists) return line + "\r\n";
   Units decoded = Decode(file);
   std::vector<std::uint32_t>& units = decoded.units;
-  if (const std::optional<Span> span = LastLineSetting(units, name)) {
-    const std::vector<std::uint32_t> replacement = UnitsOf(line);
+  if (const std::optional<Span> span = LastValueSetting(units, name)) {
+    const std::vector<std::uint32_t> replacement = UnitsOf(value);
     units.erase(units.begin() + static_cast<std::ptrdiff_t>(span->begin),
                 units.begin() + static_cast<std::ptrdiff_t>(span->end));
     units.insert(units.begin() + static_cast<std::ptrdiff_t>(span->begin), replacement.begin(),
                  replacement.end());
     return Encode(decoded);
   }
-  const std::string_view lineEnd = LineEnd(units);
+  const std::string_view lineEnd = FirstLineEnd(units);
   std::string added;
-  if (!units.empty() && units.back() != '\n') added += lineEnd;
+  if (!units.empty() && !EndsLine(units.back())) added += lineEnd;
   added += line;
   added += lineEnd;
   const std::vector<std::uint32_t> more = UnitsOf(added);

@@ -67,6 +67,13 @@ std::int32_t NextStakesStep(std::int32_t value, bool up) {
   return value;
 }
 
+bool StakesKeyWouldStep(const Settings& settings, const QuillmoreMainLoop& tracker) {
+  const StakesState state = tracker.state();
+  return settings.SettingFlag(Setting::Enabled) &&
+         (state == StakesState::Idle || state == StakesState::AwaitingBuyIn ||
+          state == StakesState::Skipped);
+}
+
 void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up) {
   const StakesState state = tracker.state();
