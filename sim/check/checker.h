@@ -31,6 +31,8 @@ struct Limits {
   std::size_t messagesPerPass = 4;  // besides one per event of the game the pass read
   std::size_t helpTextsPerPass = 4;
   std::size_t timedHelpsPerPass = 1;
+  // What the game takes of a timed help's text.
+  std::size_t timedHelpBytes = 499;
   std::size_t noticesPerPass = 1;
   // The plug-in's own heap: its settings, log and tracker take a few kilobytes, a settings
   // file of the fuzzer's largest input a few more.

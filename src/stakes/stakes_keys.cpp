@@ -32,8 +32,8 @@ bool RaisesNothing(const Settings& settings, Setting setting) {
 // since neither the keys nor a loss limit mean anything until the value reads.
 std::string NotRaisedText(const Settings& settings, MinigameId table, Setting setting) {
   const char* name = MinigameDisplayName(table);
-  const std::string* value = settings.FindText(SettingName(setting));
-  const std::string_view written = value != nullptr ? std::string_view(*value) : std::string_view();
+  const std::string value = settings.GetText(SettingName(setting));
+  const std::string_view written(value);
   std::string text(name != nullptr ? name : "Stakes");
   text += name != nullptr ? " stakes: not raised (" : ": not raised (";
   text += SettingName(setting);
