@@ -227,6 +227,17 @@ const Fault kFaults[] = {
        s.history.push_back("2026-12-16 21:04:11,Poker,3,5.00,5.00,10.00,15.00,115.00");
      },
      "the tally and the history tell the game"},
+    {"a kept game the tally leaves out of all time", kPayoutFrame, false,
+     [](Shown& s) {
+       std::string& tally = Line(s.log, "tally: ");
+       tally.erase(tally.find(", all time"));
+     },
+     "the tally and the history tell the game"},
+    {"a game not kept with no reason in the log", kPayoutFrame, false,
+     [](Shown& s) { s.history.clear(); }, "the tally and the history tell the game"},
+    {"a game kept that the log says could not be", kPayoutFrame, false,
+     [](Shown& s) { s.log.push_back("cannot write Quillmore-history.csv: access is denied"); },
+     "the tally and the history tell the game"},
     // Without the tracker's word (as under Wine), a payout that never comes leaves the state the
     // log tells in AwaitingNotification.
     {"a tracker stuck after the notification", kPayoutFrame, true,

@@ -472,19 +472,19 @@ TEST_F(StakesTest, EveryFailedWriteIsLoggedAndSaidAfterTheFirstAndAfterASuccess)
   };
   const bool held[] = {true, true, false, true, true};
   const std::size_t toldAfter[] = {1, 1, 1, 2, 2};
-  for (std::size_t game = 0; game < 5; ++game) {
-    if (game == 4) {
+  for (std::size_t played = 0; played < 5; ++played) {
+    if (played == 4) {
       sim.ReloadSession();
       ASSERT_TRUE(sim.RunFrame());
     }
-    const std::vector<std::string> lines = play(held[game]);
+    const std::vector<std::string> lines = play(held[played]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), tallies[game]) << "game " << game;
+    EXPECT_EQ(lines.back(), tallies[played]) << "game " << played;
     EXPECT_EQ(lines[lines.size() - 2] == "cannot write Quillmore-history.csv: access is denied",
-              held[game])
-        << "game " << game;
-    EXPECT_EQ(Messages().size(), toldAfter[game]) << "game " << game;
+              held[played])
+        << "game " << played;
+    EXPECT_EQ(Messages().size(), toldAfter[played]) << "game " << played;
   }
   EXPECT_EQ(Messages(), std::vector<std::string>(2, kCannotWrite));
 }
