@@ -63,6 +63,11 @@ class GameRun {
       std::filesystem::remove("Quillmore.ini", ignored);
     }
     simulator_ = &Simulator();
+    // The plug-in's tally outlives the reload: after the first input its session total is
+    // whatever the inputs before left, which this input's checker did not see.
+    static bool firstInput = true;
+    if (!firstInput) checker_.WatchFromMidProcess();
+    firstInput = false;
     simulator_->ReloadSession();
     const std::uint64_t frame = simulator_->game().frame;  // the game's texts expire by frame
     sim::Game& game = simulator_->game() = sim::Game{};

@@ -91,6 +91,10 @@ class Checker {
                          const std::optional<PluginState>& plugin, bool logReadable = true,
                          const std::vector<std::string>* history = nullptr);
 
+  // For a driver that starts watching a plug-in whose process has already played: its tally may
+  // hold games this checker never saw, so this session's total is unknown until a line gives it.
+  void WatchFromMidProcess() { sessionFromStart_ = false; }
+
   // The tracker's state as the log and state texts tell it (the timeline shows it).
   quillmore::StakesState inferredState() const { return inference_.state(); }
   const Tally& tally() const { return tally_; }
