@@ -87,17 +87,20 @@ bool Pressed(const Settings& settings, KeyAction action) {
   return IsBindingJustPressed(binding.key, binding.modifiers, true);
 }
 
+// A player's edit not read yet comes before the key: the step starts from the value in the
+// file, and the save keeps the rest of the edit. A press the keys refuse reads nothing.
+void StakesKey(Process& process, Session& session, bool up) {
+  if (StakesKeyWouldStep(session.settings, session.tracker)) LookAtSettingsFile(process, session);
+  ChangeStakesFromKeyboard(session.settings, session.timedHelp, session.tracker, up);
+}
+
 // The bound keys of the stakes and the tally, on a pass in which some key was released. Kept
 // out of the pass's own code, which runs on every frame without a key: inlined, it would make
 // each of those passes save registers it does not use.
 [[gnu::noinline]] void RunKeyActions(Process& process, Session& session) {
   Settings& settings = session.settings;
-  if (Pressed(settings, KeyAction::StakesUp)) {
-    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, true);
-  }
-  if (Pressed(settings, KeyAction::StakesDown)) {
-    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, false);
-  }
+  if (Pressed(settings, KeyAction::StakesUp)) StakesKey(process, session, true);
+  if (Pressed(settings, KeyAction::StakesDown)) StakesKey(process, session, false);
   if (Pressed(settings, KeyAction::Tally)) process.tally.Show(settings, session.timedHelp);
 }
 

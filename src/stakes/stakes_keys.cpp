@@ -75,6 +75,12 @@ void Save(Settings& settings, TimedHelp& timedHelp, Setting setting, std::int32_
   WriteLogLine("cannot save Quillmore.ini: " + *failure);
 }
 
+// Away from a table, at one before its buy-in, or in a game left at its own stakes.
+bool KeysStepIn(StakesState state) {
+  return state == StakesState::Idle || state == StakesState::AwaitingBuyIn ||
+         state == StakesState::Skipped;
+}
+
 }  // namespace
 
 std::int32_t NextStakesStep(std::int32_t value, bool up) {
@@ -90,15 +96,16 @@ std::int32_t NextStakesStep(std::int32_t value, bool up) {
   return value;
 }
 
+bool StakesKeyWouldStep(const Settings& settings, const QuillmoreMainLoop& tracker) {
+  return settings.SettingFlag(Setting::Enabled) && KeysStepIn(tracker.state());
+}
+
 void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up) {
   // Off by a reading after start-up: the keys would change stakes nobody raises.
   if (!settings.SettingFlag(Setting::Enabled)) return timedHelp.Show(kOffText, kKeyHelpMs);
   const StakesState state = tracker.state();
-  if (state != StakesState::Idle && state != StakesState::AwaitingBuyIn &&
-      state != StakesState::Skipped) {
-    return timedHelp.Show(kGameFollowedText, kKeyHelpMs);
-  }
+  if (!KeysStepIn(state)) return timedHelp.Show(kGameFollowedText, kKeyHelpMs);
   const MinigameId table = state == StakesState::Idle ? MinigameId::None : tracker.minigame();
   const Setting setting = MultiplierSettingFor(settings, table);
   const bool raisesNothing = RaisesNothing(settings, setting);

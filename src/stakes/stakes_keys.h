@@ -14,6 +14,10 @@ namespace quillmore {
 // the largest below it; at or beyond either end the value stays. A value below 1 counts as 0.
 std::int32_t NextStakesStep(std::int32_t value, bool up);
 
+// Whether a stakes key would step now rather than be refused: Quillmore on, and the tracker
+// Idle, AwaitingBuyIn or Skipped. Only such a press reads an edited Quillmore.ini first.
+bool StakesKeyWouldStep(const Settings& settings, const QuillmoreMainLoop& tracker);
+
 // A press of StakesUpKey (up) or StakesDownKey, given what the tracker follows now: away from a
 // table, at one before its buy-in, or in a game left at its own stakes (the value then counts
 // from the next game there). The new value holds in the settings at once and is saved to the

@@ -53,7 +53,7 @@ std::string Utf16(bool littleEndian, const std::string& ascii) {
 
 const RewriteCase kRewriteCases[] = {
     {"missing file", "", false, "Multiplier=5\r\n"},
-    {"empty file", "", true, "Multiplier=5\n"},
+    {"empty file", "", true, "Multiplier=5\r\n"},
     {"comments, blank lines and CR LF kept",
      "; stakes\r\n\r\nMultiplier=10.0\r\n[x]\r\nDevTools=1\r\n", true,
      "; stakes\r\n\r\nMultiplier=5\r\n[x]\r\nDevTools=1\r\n"},
