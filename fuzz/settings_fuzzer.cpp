@@ -1,7 +1,8 @@
 // Any bytes as Quillmore.ini: loading them must not crash, leak or misbehave, the store must
 // hold exactly what the file's rules say, and every known setting must count as its row's rule
 // says, worked out here independently: a number, a flag's word, a key name, or for a value that
-// does not read its default, off or a skipped game.
+// does not read its default, off or a skipped game. A save of one value into the same bytes
+// must change that value alone.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include "config/log.h"
 #include "config/setting_table.h"
 #include "config/settings.h"
+#include "config/settings_save.h"
+#include "config/text_encoding.h"
 #include "core/working_folder.h"
 #include "settings_model.h"
 
@@ -39,20 +42,30 @@ struct Expected {
 };
 
 // A key name worked out apart from the plug-in's own table: the Windows key code in the low
-// byte and the modifiers (Ctrl 1, Shift 2, Alt 4) in the next; None is 0.
+// byte and the modifiers (Ctrl 1, Shift 2, Alt 4) in the next; None is 0. Spaces and tabs
+// around the name and each '+' do not count.
 std::optional<std::int64_t> ExpectedKeyName(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::int64_t modifiers = 0;
-  for (bool more = true; more;) {
-    more = false;
-    for (const auto& [prefix, bit] : {std::pair{"ctrl+", 1}, {"shift+", 2}, {"alt+", 4}}) {
-      if (text.rfind(prefix, 0) != 0) continue;
-      if ((modifiers & bit) != 0) return std::nullopt;
-      modifiers |= bit;
-      text.erase(0, std::string_view(prefix).size());
-      more = true;
-    }
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t plus = std::min(text.find('+', start), text.size());
+    const std::string part = text.substr(start, plus - start);
+    const std::size_t first = part.find_first_not_of(" \t");
+    parts.push_back(first == std::string::npos
+                        ? std::string()
+                        : part.substr(first, part.find_last_not_of(" \t") - first + 1));
+    if (plus == text.size()) break;
+    start = plus + 1;
   }
+  std::int64_t modifiers = 0;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    const std::map<std::string, std::int64_t> kModifierBits = {
+        {"ctrl", 1}, {"shift", 2}, {"alt", 4}};
+    const auto bit = kModifierBits.find(parts[i]);
+    if (bit == kModifierBits.end() || (modifiers & bit->second) != 0) return std::nullopt;
+    modifiers |= bit->second;
+  }
+  text = parts.back();
   if (text == "none") return modifiers == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
   static const std::map<std::string, std::int64_t> kNamed = {
       {"add", 0x6B},     {"subtract", 0x6D}, {"multiply", 0x6A}, {"divide", 0x6F},
@@ -144,6 +157,33 @@ void CheckRow(const quillmore::Settings& settings, const quillmore::SettingRow& 
   Check(value.value == expected.value, "the value", row.name);
 }
 
+// The plug-in's own save of one value, by the model's reading of both files: Multiplier reads
+// as the value saved, every other name holds what it held, and the file keeps its encoding.
+// A UTF-16 file with a stray last byte is left out: the save keeps that byte last, so a line it
+// adds moves the byte's U+FFFD off the line it ended; no editor writes such a file.
+void CheckSave(std::string_view bytes, const fuzz_model::SettingsModel& before) {
+  if (quillmore::IsUtf16(quillmore::EncodingOf(bytes)) && bytes.size() % 2 == 1) return;
+  const std::string saved = quillmore::RewriteSetting(bytes, true, "Multiplier", "7");
+  const fuzz_model::SettingsModel after =
+      fuzz_model::ExpectedSettings(saved, quillmore::DefaultSettings());
+  for (const auto& [name, value] : after.store) {
+    if (name != "Multiplier") {
+      const auto old = before.store.find(name);
+      Check(old != before.store.end() && old->second == value, "a name the save left", name);
+    }
+  }
+  Check(after.store.size() == before.store.size() + (before.store.count("Multiplier") ? 0 : 1),
+        "no name the save dropped", "");
+  std::int64_t number = 0;
+  bool rest = true;
+  Check(ExpectedNumber(after.store.at("Multiplier"), number, &rest) == Reading::Number &&
+            number == 7 && !rest,
+        "the value saved", "Multiplier");
+  if (!bytes.empty()) {
+    Check(quillmore::EncodingOf(saved) == quillmore::EncodingOf(bytes), "the file's encoding", "");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -171,5 +211,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(settings.GetText(name).empty(), "a name no line set", name);
   }
   for (const quillmore::SettingRow& row : quillmore::kSettingRows) CheckRow(settings, row, model);
+  CheckSave(bytes, model);
   return 0;
 }

@@ -69,7 +69,7 @@ std::string SettingTable::ValueMistake(Setting setting, const Settings& settings
   if (value.verdict == Verdict::Unreadable) {
     return std::string(log_texts::kBadValue) + row.name + ": " + quoted + " (" +
            RuleOf(row.kind).expected + " is expected" + RuleOf(row.kind).examples + ")" +
-           RuleOf(row.kind).outcome;
+           (row.badOutcome != nullptr ? row.badOutcome : RuleOf(row.kind).outcome);
   }
   return std::string("value for ") + row.name + ": " + quoted + " is read as " +
          std::to_string(value.value);

@@ -80,52 +80,56 @@ Session* StartUp(Process& process) noexcept {
   return session->settings.SettingFlag(Setting::Enabled) ? session : nullptr;
 }
 
-bool Pressed(const Settings& settings, KeyAction action) {
+bool Pressed(const KeyPresses& presses, const Settings& settings, KeyAction action) {
   const KeyBinding& binding = settings.BindingOf(action);
-  return IsBindingJustPressed(binding.key, binding.modifiers, true);
+  return presses.Has(binding.key, binding.modifiers);
 }
 
-// The bound keys of the stakes and the tally, on a pass in which some key was released. Kept
-// out of the pass's own code, which runs on every frame without a key: inlined, it would make
-// each of those passes save registers it does not use.
+// A player's edit not read yet comes before the key: the step starts from the value in the
+// file, and the save keeps the rest of the edit. A press the keys refuse reads nothing.
+void StakesKey(Process& process, Session& session, bool up) {
+  if (StakesKeyWouldStep(session.settings, session.tracker)) LookAtSettingsFile(process, session);
+  ChangeStakesFromKeyboard(session.settings, session.texts, session.timedHelp, session.tracker, up);
+}
+
+// The bound keys, on a pass that follows a completed press. Kept out of the pass's own code,
+// which runs on every frame without a key: inlined, it would make each of those passes save
+// registers it does not use.
 [[gnu::noinline]] void RunKeyActions(Process& process, Session& session) {
+  const KeyPresses presses = TakeKeyPresses();
   Settings& settings = session.settings;
-  if (Pressed(settings, KeyAction::StakesUp)) {
-    ChangeStakesFromKeyboard(settings, session.texts, session.timedHelp, session.tracker, true);
-  }
-  if (Pressed(settings, KeyAction::StakesDown)) {
-    ChangeStakesFromKeyboard(settings, session.texts, session.timedHelp, session.tracker, false);
-  }
-  if (Pressed(settings, KeyAction::Tally)) {
+  if (Pressed(presses, settings, KeyAction::StakesUp)) StakesKey(process, session, true);
+  if (Pressed(presses, settings, KeyAction::StakesDown)) StakesKey(process, session, false);
+  if (Pressed(presses, settings, KeyAction::Tally)) {
     process.tally.Show(settings, session.texts, session.timedHelp);
   }
+  // Read on each such pass because a reload can change it between games; it was read with the
+  // file, so this is a look-up.
+  if (settings.SettingFlag(Setting::DevTools) && Pressed(presses, settings, KeyAction::DevTools)) {
+    session.devTools.Toggle();
+  }
 }
 
-void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
+void RunGuardedSteps(Process& process, Session& session) {
   session.timedHelp.RunDeferred();
   // Never while a game is followed: its buy-in check and its payout use the same settings.
   if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue()) {
     LookAtSettingsFile(process, session);
   }
   session.tracker.Update();
-  if (keyReleased) RunKeyActions(process, session);
 }
 
 void RunPassSteps(Process& process, Session& session) {
   session.player.Refresh();
-  const bool keyReleased = TakeKeyReleases();
   try {
-    RunGuardedSteps(process, session, keyReleased);
+    RunGuardedSteps(process, session);
   } catch (...) {
     ReportCaughtException();
   }
   if (session.devTools.IsOn()) session.devTools.Step();
-  // Read every pass because a reload can change it between games; it was read with the file,
-  // so this is a look-up.
-  if (session.settings.SettingFlag(Setting::DevTools) && keyReleased &&
-      Pressed(session.settings, KeyAction::DevTools)) {
-    session.devTools.Toggle();
-  }
+  // Outside the guarded region, so that a failing tracker never takes the keys with it; a
+  // press completed while this pass ran is taken by the next.
+  if (TakeKeyReleases()) RunKeyActions(process, session);
 }
 
 }  // namespace

@@ -45,28 +45,34 @@ void TellLimitReached(const Settings& settings, const Texts& texts, TimedHelp& t
   }
 }
 
-void LogUnreadableLines(std::int64_t lines) {
-  WriteLogLine(std::string(kHistoryFileName) + ": " + std::to_string(lines) +
-               (lines == 1 ? " line could not be read and is left out of the totals"
-                           : " lines could not be read and are left out of the totals"));
-}
-
 }  // namespace
 
 void Tally::KeepInHistory(const SettledGame& game, const Texts& texts) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  if (AppendHistoryRow(kHistoryFileName, HistoryRow(game, now)) || writeFailureShown_) return;
-  writeFailureShown_ = true;
-  ShowMessage(texts.Template(TextId::HistoryNotWritten));
+  const std::optional<std::string> failure =
+      AppendHistoryRow(kHistoryFileName, HistoryRow(game, now));
+  if (!failure) {
+    written_.cents += game.total();
+    ++written_.games;
+    lastWriteFailed_ = false;
+    return;
+  }
+  WriteLogLine(log_texts::kCannotWriteHistory + *failure);
+  if (!lastWriteFailed_) ShowMessage(texts.Template(TextId::HistoryNotWritten));
+  lastWriteFailed_ = true;
 }
 
 void Tally::Prepare(const Settings& settings) {
   if (historyRead_ || !KeepHistory(settings)) return;
   historyRead_ = true;
-  const HistoryTotals totals = ReadHistoryTotals(kHistoryFileName);
+  HistoryTotals totals;
+  if (const std::optional<std::string> failure = ReadHistoryTotals(kHistoryFileName, totals)) {
+    WriteLogLine(log_texts::kCannotReadHistory + *failure);
+    return;
+  }
   kept_ = {totals.cents, totals.games};
-  if (totals.unreadableLines > 0) LogUnreadableLines(totals.unreadableLines);
+  if (totals.badLines > 0) WriteLogLine(BadLinesText(totals));
 }
 
 void Tally::ReadLossLimit(const Settings& settings, const Texts& texts, TimedHelp& timedHelp) {
@@ -80,12 +86,13 @@ void Tally::Count(const SettledGame& game, const Settings& settings, const Texts
   session_.cents += game.total();
   ++session_.games;
   const bool keep = KeepHistory(settings);
+  // Written first: all time counts the game only once the file holds it.
+  if (keep) KeepInHistory(game, texts);
   const TallyFigures allTime = AllTimeFigures();
   WriteLogLine(TallyLogLine(session_, keep ? &allTime : nullptr));
   if (lossLimit_.Count(LossLimitCents(settings), session_.cents)) {
     TellLimitReached(settings, texts, timedHelp, session_.cents);
   }
-  if (keep) KeepInHistory(game, texts);
 }
 
 void Tally::Show(const Settings& settings, const Texts& texts, TimedHelp& timedHelp) const {

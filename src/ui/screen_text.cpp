@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ui/utf8_cut.h"
+
 namespace quillmore {
 namespace {
 
@@ -22,14 +24,6 @@ bool FindPlaceholder(std::string_view name, Placeholder& placeholder) {
     }
   }
   return false;
-}
-
-std::size_t WholeCharacterLength(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text.size();
-  // Back to the first byte of the character the limit falls in: it is left out whole.
-  std::size_t length = limit;
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  return length;
 }
 
 ScreenText& ScreenText::Add(const Texts& texts, TextId id, std::initializer_list<TextArg> args) {
@@ -53,7 +47,7 @@ void ScreenText::Append(std::string_view piece) {
   const std::size_t room = kScreenTextBytes - size_;
   std::size_t length = piece.size();
   if (length > room) {
-    length = WholeCharacterLength(piece, room);
+    length = WholeCharacterBytes(piece, room);
     cut_ = true;
   }
   std::memcpy(bytes_.data() + size_, piece.data(), length);

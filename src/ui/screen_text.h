@@ -67,8 +67,4 @@ void ForEachPlaceholder(std::string_view text, Found&& found) {
 // The placeholder of that name; false for a name that is none.
 bool FindPlaceholder(std::string_view name, Placeholder& placeholder);
 
-// The length of the longest start of the text, at most limit bytes, that ends at a whole UTF-8
-// character.
-std::size_t WholeCharacterLength(std::string_view text, std::size_t limit);
-
 }  // namespace quillmore

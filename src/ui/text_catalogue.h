@@ -100,7 +100,8 @@ inline constexpr TextRow kTextRows[] = {
     {TextId::LossLimitLeft, "LossLimitLeft", "{left} left of your loss limit."},
     {TextId::StakesSetForGame, "StakesSetForGame", "The stakes are set until this game is over."},
     {TextId::SaveFailed, "SaveFailed",
-     "Quillmore cannot save Quillmore.ini, so x{multiplier} holds until the file is read again."},
+     "Quillmore cannot save Quillmore.ini (is it read-only or open in another program?). "
+     "x{multiplier} holds until you quit the game or the file is changed."},
     // When a game's buy-in is taken.
     {TextId::StakesRaised, "StakesRaised", "Stakes raised x{multiplier} for this game."},
     {TextId::StakesUndone, "StakesUndone", "Stakes set to x0: this game's result will be undone."},
@@ -133,7 +134,8 @@ inline constexpr TextRow kTextRows[] = {
     {TextId::SettingsGone, "SettingsGone",
      "Quillmore.ini is gone, so the built-in settings apply."},
     {TextId::HistoryNotWritten, "HistoryNotWritten",
-     "Quillmore cannot write Quillmore-history.csv, so this session's games are not kept."},
+     "Quillmore cannot write Quillmore-history.csv (is it open in another program?), so this "
+     "game is not in it."},
     {TextId::NoLog, "NoLog",
      "Quillmore cannot write Quillmore.log in the game folder, so it runs without a log."},
     // What the stakes keys show of a multiplier that raises nothing, with Enabled off, and
