@@ -56,7 +56,7 @@ const TranslationTable kPolish = {
     {TextId::StakesFromNextGame, "Stawki – {minigame}: x{multiplier} od następnej gry"},
     {TextId::PokerName, "Poker", Translated::Same},
     {TextId::BlackjackName, "Blackjack", Translated::Same},
-    {TextId::DominoesName, "Domino", Translated::Same},
+    {TextId::DominoesName, "Domino"},
     {TextId::FiveFingerFilletName, "Gra w nóż"},
 };
 

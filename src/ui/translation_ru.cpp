@@ -18,8 +18,8 @@ const TranslationTable kRussian = {
     {TextId::LossLimitLeft, "До лимита проигрыша осталось {left}."},
     {TextId::StakesSetForGame, "Ставки не меняются до конца этой игры."},
     {TextId::SaveFailed,
-     "Quillmore не может сохранить Quillmore.ini (файл только для чтения или открыт в другой "
-     "программе?). x{multiplier} действует, пока вы не выйдете из игры или файл не изменится."},
+     "Не удалось сохранить Quillmore.ini (только для чтения или открыт в другой программе?). "
+     "x{multiplier} действует до выхода из игры или изменения файла."},
     {TextId::StakesRaised, "Ставки в этой игре повышены: x{multiplier}."},
     {TextId::StakesUndone, "Ставки x0: результат этой игры будет отменён."},
     {TextId::NotEnoughMoney,
@@ -29,8 +29,8 @@ const TranslationTable kRussian = {
     {TextId::MultiplierNotWhole,
      "Множитель в Quillmore.ini не целое число, поэтому суммы остаются прежними."},
     {TextId::LossLimitReachedHelp,
-     "Ваш лимит проигрыша за сеанс ({limit}) достигнут (этот сеанс: {total}): Quillmore не трогает "
-     "ставки, пока игра не будет перезапущена или лимит не будет повышен."},
+     "Лимит проигрыша за сеанс ({limit}) достигнут (этот сеанс: {total}): Quillmore не меняет "
+     "ставки до перезапуска игры или повышения лимита."},
     {TextId::LossLimitTooClose,
      "От вашего лимита проигрыша {limit} осталось только {left}, поэтому эта игра идёт по обычным "
      "ставкам."},

@@ -134,9 +134,9 @@ std::vector<Message> StakesKeyForms(bool quotesValue) {
 
 std::vector<MessageKind> MessageKinds() {
   MessageKind announcement{"announcement at a table", {{TextId::StakesNotRaisedAtTable}}};
-  for (const std::vector<TextId> keys : std::vector<std::vector<TextId>>{
+  for (const std::vector<TextId>& keys : std::vector<std::vector<TextId>>{
            {}, {TextId::KeysRaiseLower}, {TextId::KeyRaises}, {TextId::KeyLowers}}) {
-    for (const std::vector<TextId> limit : std::vector<std::vector<TextId>>{
+    for (const std::vector<TextId>& limit : std::vector<std::vector<TextId>>{
              {}, {TextId::LossLimitReached}, {TextId::LossLimitLeft}}) {
       Message form = {TextId::StakesAtTableSentence};
       form.insert(form.end(), keys.begin(), keys.end());
@@ -147,12 +147,12 @@ std::vector<MessageKind> MessageKinds() {
   MessageKind tally{"tally", {}};
   for (const TextId session :
        {TextId::TallySessionNone, TextId::TallySessionOneGame, TextId::TallySession}) {
-    for (const std::vector<TextId> allTime :
+    for (const std::vector<TextId>& allTime :
          std::vector<std::vector<TextId>>{{},
                                           {TextId::TallyAllTimeNone},
                                           {TextId::TallyAllTimeOneGame},
                                           {TextId::TallyAllTime}}) {
-      for (const std::vector<TextId> limit : std::vector<std::vector<TextId>>{
+      for (const std::vector<TextId>& limit : std::vector<std::vector<TextId>>{
                {}, {TextId::TallyLossLimitLeft}, {TextId::TallyLossLimitReached}}) {
         Message form = {session};
         form.insert(form.end(), allTime.begin(), allTime.end());
