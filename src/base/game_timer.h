@@ -18,6 +18,23 @@ constexpr std::uint32_t GameTimeBetween(std::int32_t from, std::int32_t to) {
   return static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from);
 }
 
+// The game timer read at most once in a pass, by the first step that needs it: the steps
+// that follow it on a cadence (the settings file's look, the search for a pad) share the read.
+class PassTimer {
+ public:
+  std::int32_t Now() {
+    if (!read_) {
+      now_ = ReadGameTimer();
+      read_ = true;
+    }
+    return now_;
+  }
+
+ private:
+  bool read_ = false;
+  std::int32_t now_ = 0;
+};
+
 // Durations on the game timer.
 class GameStopwatch {
  public:

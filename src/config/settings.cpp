@@ -93,6 +93,7 @@ bool Settings::LoadFile(const char* fileName, const SettingsMap& defaults) {
 void Settings::RefreshValues() {
   table_.Refresh(*this);
   bindings_.Refresh(table_);
+  buttonBindings_.Refresh(table_);
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> SplitSettingsLine(

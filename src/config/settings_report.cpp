@@ -38,6 +38,7 @@ void ReportSettingsMistakes(const Settings& settings) {
   }
   WriteLogLines(batch);
   settings.bindings().ReportMistakes();
+  settings.buttonBindings().ReportMistakes();
 }
 
 }  // namespace quillmore

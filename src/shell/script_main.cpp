@@ -6,6 +6,7 @@
 #include "base/keys.h"
 #include "config/log.h"
 #include "host/host.h"
+#include "shell/pad_actions.h"
 #include "shell/process.h"
 #include "shell/settings_reload.h"
 #include "shell/startup.h"
@@ -87,28 +88,40 @@ bool Pressed(const Settings& settings, KeyAction action) {
   return IsBindingJustPressed(binding.key, binding.modifiers, true);
 }
 
-// The bound keys of the stakes and the tally, on a pass in which some key was released. Kept
-// out of the pass's own code, which runs on every frame without a key: inlined, it would make
-// each of those passes save registers it does not use.
-[[gnu::noinline]] void RunKeyActions(Process& process, Session& session) {
+// The bound keys of the stakes and the tally, on a pass in which some key was released; returns
+// the actions done. Kept out of the pass's own code, which runs on every frame without a key:
+// inlined, it would make each of those passes save registers it does not use.
+[[gnu::noinline]] std::uint32_t RunKeyActions(Process& process, Session& session) {
   Settings& settings = session.settings;
+  session.pad.NoteKeyInput();
+  std::uint32_t done = 0;
   if (Pressed(settings, KeyAction::StakesUp)) {
     ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, true);
+    done |= ActionBit(KeyAction::StakesUp);
   }
   if (Pressed(settings, KeyAction::StakesDown)) {
     ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, false);
+    done |= ActionBit(KeyAction::StakesDown);
   }
-  if (Pressed(settings, KeyAction::Tally)) process.tally.Show(settings, session.timedHelp);
+  if (Pressed(settings, KeyAction::Tally)) {
+    process.tally.Show(settings, session.timedHelp);
+    done |= ActionBit(KeyAction::Tally);
+  }
+  return done;
 }
 
 void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
+  PassTimer timer;
   session.timedHelp.RunDeferred();
   // Never while a game is followed: its buy-in check and its payout use the same settings.
-  if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue()) {
+  if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue(timer)) {
     LookAtSettingsFile(process, session);
   }
   session.tracker.Update();
-  if (keyReleased) RunKeyActions(process, session);
+  const std::uint32_t acted = keyReleased ? RunKeyActions(process, session) : 0;
+  session.pad.Read(process.getPadState, timer);
+  if (session.pad.released() != 0) RunButtonActions(process, session, acted);
+  KeepChordPressesFromGame(session.settings, session.pad);
 }
 
 void RunPassSteps(Process& process, Session& session) {
@@ -121,9 +134,11 @@ void RunPassSteps(Process& process, Session& session) {
   }
   if (session.devTools.IsOn()) session.devTools.Step();
   // Read every pass because a reload can change it between games; it was read with the file,
-  // so this is a look-up.
-  if (session.settings.SettingFlag(Setting::DevTools) && keyReleased &&
-      Pressed(session.settings, KeyAction::DevTools)) {
+  // so this is a look-up. The button binding can fire only with the tools allowed.
+  const bool byKey = session.settings.SettingFlag(Setting::DevTools) && keyReleased &&
+                     Pressed(session.settings, KeyAction::DevTools);
+  if (byKey || (session.pad.released() != 0 &&
+                ButtonFires(session.settings, session.pad, KeyAction::DevTools))) {
     session.devTools.Toggle();
   }
 }

@@ -14,15 +14,18 @@ namespace quillmore {
 // the largest below it; at or beyond either end the value stays. A value below 1 counts as 0.
 std::int32_t NextStakesStep(std::int32_t value, bool up);
 
-// A press of StakesUpKey (up) or StakesDownKey, given what the tracker follows now.
-// The new value holds in the settings at once and is saved to the file they were read from.
+// A press of StakesUpKey (up) or StakesDownKey, or of their buttons (fromController), given what
+// the tracker follows now. The new value holds in the settings at once and is saved to the file
+// they were read from.
 void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
-                              const QuillmoreMainLoop& tracker, bool up);
+                              const QuillmoreMainLoop& tracker, bool up,
+                              bool fromController = false);
 
-// "Poker stakes: x3. PageUp raises them, PageDown lowers them.", with the keys as bound, when
+// "Poker stakes: x3. PageUp raises them, PageDown lowers them.", with the keys as bound (the
+// buttons, after an input on the controller: "RightThumb+DpadUp raises them, ..."), when
 // AnnounceStakes is on and the tracker starts to follow a minigame; with a session loss limit,
 // what is left of it or that it is reached.
 void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
-                         const Tally& tally);
+                         const Tally& tally, bool namesButtons = false);
 
 }  // namespace quillmore
