@@ -73,6 +73,14 @@ class InputWriter {
     Op(Op::Weapon);
     U32(hash);
   }
+  void Pad(int slot, bool connected) {
+    OpAnd(Op::Pad, static_cast<std::uint8_t>((slot & 3) | (connected ? 4 : 0)));
+  }
+  void Buttons(std::uint16_t buttons, bool leftTrigger, bool rightTrigger) {
+    Op(Op::Buttons);
+    U16(buttons);
+    Byte(static_cast<std::uint8_t>((leftTrigger ? 1 : 0) | (rightTrigger ? 2 : 0)));
+  }
 
  private:
   void Byte(std::uint8_t value) { bytes_ += static_cast<char>(value); }

@@ -32,8 +32,11 @@ enum class Op : std::uint8_t {
   Target,          // value targeted entity (0 none), extra its seated flag
   Weapon,          // value the held weapon's hash
   RunLongFrames,   // value frames, 16 to 4096
+  Pad,             // value slot 0 to 3, extra 1 connects a pad there, 0 takes it away
+  Buttons,         // value the wButtons bits every connected pad holds, extra its triggers
+                   // pulled (bit 0 left, bit 1 right; 3 and 4 pull it just short, 127)
 };
-inline constexpr int kOpCount = 16;
+inline constexpr int kOpCount = 18;
 
 struct Command {
   Op op = Op::RunFrames;
@@ -197,6 +200,16 @@ inline Command ReadCommand(ByteReader& in) {
       break;
     case Op::Weapon:
       command.value = in.U32();  // 0: unarmed
+      break;
+    case Op::Pad: {
+      const std::uint8_t pad = in.Byte();
+      command.value = pad & 3;
+      command.extra = pad >> 2 & 1;
+      break;
+    }
+    case Op::Buttons:
+      command.value = in.U16();
+      command.extra = in.Byte() & 15;
       break;
   }
   return command;

@@ -128,6 +128,14 @@ DWORD SimXInputGetState(DWORD slot, void* state) {
   return 0;
 }
 
+// Whether the scenario's machine has an XInput library of this name: the stand-in XInput DLLs
+// under Wine load only then.
+int SimXInputLibraryPresent(const char* fileName) {
+  const Simulator* s = Simulator::Active();
+  return s != nullptr && fileName != nullptr && !s->game().xinputLibrary.empty() &&
+         s->game().xinputLibrary == fileName;
+}
+
 #ifndef _WIN32
 // The one library the plug-in loads, XInput, when the scenario's machine has it: any other
 // name, or a machine without it, fails as Windows does for a missing DLL.

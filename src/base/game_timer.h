@@ -22,6 +22,9 @@ constexpr std::uint32_t GameTimeBetween(std::int32_t from, std::int32_t to) {
 // that follow it on a cadence (the settings file's look, the search for a pad) share the read.
 class PassTimer {
  public:
+  // Whether a step of this pass has read it: one that only follows a cadence and has no call to
+  // spare waits for such a pass.
+  bool WasRead() const { return read_; }
   std::int32_t Now() {
     if (!read_) {
       now_ = ReadGameTimer();

@@ -3,12 +3,6 @@
 #include <bit>
 
 namespace quillmore {
-namespace {
-
-constexpr std::uint32_t kLookIntervalMs = 1000;
-
-}  // namespace
-
 PadButtons HeldButtons(const xinput::State& state) {
   PadButtons held = state.gamepad.buttons;
   if (state.gamepad.leftTrigger >= kTriggerHeldFrom) held |= PadBit(kLeftTriggerBit);
@@ -16,10 +10,9 @@ PadButtons HeldButtons(const xinput::State& state) {
   return held;
 }
 
-void Pad::Read(xinput::GetStateFunction getState, PassTimer& timer) {
+void Pad::ReadSlot(xinput::GetStateFunction getState, PassTimer& timer) {
   pressed_ = 0;
   released_ = 0;
-  if (getState == nullptr) return;
   xinput::State state{};
   if (slot_ >= 0) {
     if (getState(static_cast<DWORD>(slot_), &state) == xinput::kSuccess) {
@@ -29,8 +22,8 @@ void Pad::Read(xinput::GetStateFunction getState, PassTimer& timer) {
     }
     return;
   }
+  // With no pad in use, Read let this pass look at the empty slots.
   const std::int32_t now = timer.Now();
-  if (looked_ && GameTimeBetween(lastLook_, now) < kLookIntervalMs) return;
   looked_ = true;
   lastLook_ = now;
   for (DWORD slot = 0; slot < xinput::kSlotCount; ++slot) {

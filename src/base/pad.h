@@ -28,9 +28,18 @@ PadButtons HeldButtons(const xinput::State& state);
 class Pad {
  public:
   // The pass's read. With a pad in use, its slot alone; with none, the four slots at the first
-  // pass and then at most once per second of game time, since XInput is slow to answer for an
-  // empty slot. A getState of nullptr (no XInput library) reads nothing.
-  void Read(xinput::GetStateFunction getState, PassTimer& timer);
+  // pass that read the game timer and then at most once per second of game time, since XInput
+  // is slow to answer for an empty slot. The look takes the timer the pass read (between games,
+  // for the settings file's look) and reads it for nothing of its own, so that a pass without a
+  // pad makes no native call more. A getState of nullptr (no XInput library) reads nothing.
+  void Read(xinput::GetStateFunction getState, PassTimer& timer) {
+    // Inline, the pass without a pad costs a few compares: no call, no look, nothing read.
+    if (slot_ < 0 && (getState == nullptr || !timer.WasRead() ||
+                      (looked_ && GameTimeBetween(lastLook_, timer.Now()) < kLookIntervalMs))) {
+      return;
+    }
+    ReadSlot(getState, timer);
+  }
 
   bool InUse() const { return slot_ >= 0; }
   int slot() const { return slot_; }
@@ -51,6 +60,9 @@ class Pad {
   void NoteKeyInput() { lastInputOnPad_ = false; }
 
  private:
+  static constexpr std::uint32_t kLookIntervalMs = 1000;
+
+  void ReadSlot(xinput::GetStateFunction getState, PassTimer& timer);
   void Take(PadButtons now, bool first);
   void Lose();
 

@@ -121,7 +121,9 @@ void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
   const std::uint32_t acted = keyReleased ? RunKeyActions(process, session) : 0;
   session.pad.Read(process.getPadState, timer);
   if (session.pad.released() != 0) RunButtonActions(process, session, acted);
-  KeepChordPressesFromGame(session.settings, session.pad);
+  if ((session.pad.held() & session.settings.buttonBindings().chordHolds()) != 0) {
+    KeepChordPressesFromGame(session.settings, session.pad);
+  }
 }
 
 void RunPassSteps(Process& process, Session& session) {

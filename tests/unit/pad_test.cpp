@@ -25,8 +25,10 @@ constexpr int kNoHeld = -1;
 
 class PadTest : public PluginTest {
  protected:
+  // A pass between games, which reads the game timer for the settings file's look.
   void Read() {
     PassTimer timer;
+    timer.Now();
     pad.Read(quillmore::LoadXInput(), timer);
   }
   // Slot 0 holds these buttons at the next read.
@@ -148,8 +150,19 @@ TEST_F(PadTest, TheFirstConnectedSlotIsReadAloneAndEmptySlotsOnceASecond) {
   EXPECT_EQ(pad.slot(), 3);
 }
 
+TEST_F(PadTest, APassThatReadNoTimerLooksForNoPad) {
+  game.pads[0].connected = true;
+  PassTimer timer;
+  pad.Read(quillmore::LoadXInput(), timer);
+  EXPECT_FALSE(pad.InUse());
+  EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{}));
+  Read();
+  EXPECT_TRUE(pad.InUse());
+}
+
 TEST_F(PadTest, NoXInputReadsNothing) {
   PassTimer timer;
+  timer.Now();
   game.pads[0].connected = true;
   pad.Read(nullptr, timer);
   EXPECT_FALSE(pad.InUse());
