@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         const std::string name = std::string("ScriptPass/") + check::StateName(state) +
                                  (devTools ? "/DevToolsOn" : "/DevToolsOff") +
                                  (keyReleased ? "/KeyReleased" : "");
-        benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools, keyReleased);
+        benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools, keyReleased, -1);
       }
     }
   }

@@ -84,7 +84,11 @@ class InputWriter {
 
  private:
   void Byte(std::uint8_t value) { bytes_ += static_cast<char>(value); }
-  void Op(game_fuzz::Op op) { Byte(static_cast<std::uint8_t>(op)); }
+  void Op(game_fuzz::Op op) {
+    Byte(op == game_fuzz::Op::Pad       ? game_fuzz::kPadOpByte
+         : op == game_fuzz::Op::Buttons ? game_fuzz::kButtonsOpByte
+                                        : static_cast<std::uint8_t>(op));
+  }
   void OpAnd(game_fuzz::Op op, std::uint8_t value) {
     Op(op);
     Byte(value);
