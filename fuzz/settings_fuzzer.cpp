@@ -1,7 +1,8 @@
 // Any bytes as Quillmore.ini: loading them must not crash, leak or misbehave, the store must
 // hold exactly what the file's rules say, and every known setting must count as its row's rule
 // says, worked out here independently: a number, a flag's word, a key name, or for a value that
-// does not read its default, off or a skipped game.
+// does not read its default, off or a skipped game. A save of one value into the same bytes
+// must change that value alone.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include "config/log.h"
 #include "config/setting_table.h"
 #include "config/settings.h"
+#include "config/settings_save.h"
+#include "config/text_encoding.h"
 #include "core/working_folder.h"
 #include "settings_model.h"
 
@@ -173,6 +176,33 @@ void CheckRow(const quillmore::Settings& settings, const quillmore::SettingRow& 
   Check(value.value == expected.value, "the value", row.name);
 }
 
+// The plug-in's own save of one value, by the model's reading of both files: Multiplier reads
+// as the value saved, every other name holds what it held, and the file keeps its encoding.
+// A UTF-16 file with a stray last byte is left out: the save keeps that byte last, so a line it
+// adds moves the byte's U+FFFD off the line it ended; no editor writes such a file.
+void CheckSave(std::string_view bytes, const fuzz_model::SettingsModel& before) {
+  if (quillmore::IsUtf16(quillmore::EncodingOf(bytes)) && bytes.size() % 2 == 1) return;
+  const std::string saved = quillmore::RewriteSetting(bytes, true, "Multiplier", "7");
+  const fuzz_model::SettingsModel after =
+      fuzz_model::ExpectedSettings(saved, quillmore::DefaultSettings());
+  for (const auto& [name, value] : after.store) {
+    if (name != "Multiplier") {
+      const auto old = before.store.find(name);
+      Check(old != before.store.end() && old->second == value, "a name the save left", name);
+    }
+  }
+  Check(after.store.size() == before.store.size() + (before.store.count("Multiplier") ? 0 : 1),
+        "no name the save dropped", "");
+  std::int64_t number = 0;
+  bool rest = true;
+  Check(ExpectedNumber(after.store.at("Multiplier"), number, &rest) == Reading::Number &&
+            number == 7 && !rest,
+        "the value saved", "Multiplier");
+  if (!bytes.empty()) {
+    Check(quillmore::EncodingOf(saved) == quillmore::EncodingOf(bytes), "the file's encoding", "");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -200,5 +230,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(settings.GetText(name).empty(), "a name no line set", name);
   }
   for (const quillmore::SettingRow& row : quillmore::kSettingRows) CheckRow(settings, row, model);
+  CheckSave(bytes, model);
   return 0;
 }

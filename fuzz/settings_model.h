@@ -13,25 +13,33 @@
 
 namespace fuzz_model {
 
-// Lines end at LF, a CR before the LF is dropped, empty lines and lines starting with /, ;, [ or
-// a backslash are skipped, a line splits at every '=' with a trailing '=' dropped, and only
-// two-part lines count, the last one winning.
+// Lines end at CR LF, LF or a lone CR, empty lines and lines starting with /, ;, [ or a
+// backslash are skipped, a comment (blanks, then ; or #) after the first '=' is cut off, a line
+// splits at every '=' with a trailing '=' dropped, and only two-part lines count, the last one
+// winning.
 struct SettingsModel {
   std::map<std::string, std::string> store;
   std::set<std::string> otherNames;  // first parts of lines that did not count
 };
 
-// The file's bytes as text: a UTF-8 mark dropped; after a UTF-16 mark, code units in that byte
-// order, pairs of surrogates joined, anything else that is no character (and an odd last byte)
-// U+FFFD, all written as UTF-8.
+// The file's bytes as text: a UTF-8 mark dropped; after a UTF-16 mark, or without one in a file
+// with a NUL byte (little endian when the first NUL is at an odd offset), code units in that
+// byte order, pairs of surrogates joined, anything else that is no character (and an odd last
+// byte) U+FFFD, all written as UTF-8.
 inline std::string ExpectedText(std::string_view bytes, bool& utf16) {
   utf16 = false;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return std::string(bytes.substr(3));
-  const bool little = bytes.substr(0, 2) == "\xFF\xFE";
-  if (!little && bytes.substr(0, 2) != "\xFE\xFF") return std::string(bytes);
+  bool little = bytes.substr(0, 2) == "\xFF\xFE";
+  std::size_t start = 2;
+  if (!little && bytes.substr(0, 2) != "\xFE\xFF") {
+    const std::size_t nul = bytes.find('\0');
+    if (nul == std::string_view::npos) return std::string(bytes);
+    little = nul % 2 == 1;
+    start = 0;
+  }
   utf16 = true;
   std::vector<std::uint32_t> units;
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+  for (std::size_t i = start; i + 1 < bytes.size(); i += 2) {
     const auto a = static_cast<unsigned char>(bytes[i]);
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
     units.push_back(little ? (b << 8 | a) : (a << 8 | b));
@@ -78,20 +86,30 @@ SettingsModel ExpectedSettings(std::string_view bytes, const Defaults& defaults)
   for (const auto& [name, value] : defaults) model.store[std::string(name)] = value;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool terminated = end != std::string_view::npos;
-    if (!terminated) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (terminated && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = text.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
     if (line.empty() || std::string_view("/;[\\").find(line.front()) != std::string_view::npos) {
       continue;
     }
-    std::string_view body = line;
-    if (body.back() == '=') body.remove_suffix(1);
+    std::string body(line);
+    const std::size_t firstEquals = body.find('=');
+    if (firstEquals != std::string::npos) {
+      for (std::size_t mark = firstEquals + 2; mark < body.size(); ++mark) {
+        if ((body[mark] == ';' || body[mark] == '#') &&
+            (body[mark - 1] == ' ' || body[mark - 1] == '\t')) {
+          std::size_t cut = mark - 1;
+          while (cut > firstEquals + 1 && (body[cut - 1] == ' ' || body[cut - 1] == '\t')) --cut;
+          body.resize(cut);
+          break;
+        }
+      }
+    }
+    if (body.back() == '=') body.pop_back();
     const std::size_t equals = body.find('=');
     const std::string first(body.substr(0, equals));
-    if (equals != std::string_view::npos && body.find('=', equals + 1) == std::string_view::npos) {
+    if (equals != std::string::npos && body.find('=', equals + 1) == std::string::npos) {
       model.store[first] = std::string(body.substr(equals + 1));
     } else {
       model.otherNames.insert(first);

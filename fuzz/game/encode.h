@@ -14,11 +14,18 @@ namespace game_fuzz {
 
 class InputWriter {
  public:
-  // The flags and the settings text; nullopt: no Quillmore.ini.
+  // The flags and the settings file; nullopt: no Quillmore.ini. A file with a mark or in UTF-16
+  // is written as its text with that encoding in the flags (a UTF-16 unit keeps its low byte).
   InputWriter(const std::optional<std::string>& settings, bool timerNearWrap) {
+    const quillmore::TextEncoding encoding =
+        settings ? quillmore::EncodingOf(*settings) : quillmore::TextEncoding::Utf8;
     bytes_ +=
-        static_cast<char>((settings ? 0 : kNoSettingsFile) | (timerNearWrap ? kTimerNearWrap : 0));
-    if (settings) bytes_ += settings->substr(0, settings->find('\0'));
+        static_cast<char>((settings ? 0 : kNoSettingsFile) | (timerNearWrap ? kTimerNearWrap : 0) |
+                          static_cast<int>(FlagOf(encoding)) << kSettingsEncodingShift);
+    if (settings) {
+      const std::string text = TextOf(*settings, encoding);
+      bytes_ += text.substr(0, text.find('\0'));
+    }
     bytes_ += '\0';
   }
 
@@ -83,6 +90,32 @@ class InputWriter {
   }
 
  private:
+  static SettingsEncoding FlagOf(quillmore::TextEncoding encoding) {
+    switch (encoding) {
+      case quillmore::TextEncoding::Utf8:
+        break;
+      case quillmore::TextEncoding::Utf8WithMark:
+        return SettingsEncoding::Utf8WithMark;
+      case quillmore::TextEncoding::Utf16LittleEndian:
+        return SettingsEncoding::Utf16LittleEndian;
+      case quillmore::TextEncoding::Utf16BigEndian:
+        return SettingsEncoding::Utf16BigEndian;
+      case quillmore::TextEncoding::Utf16LittleEndianNoMark:
+        return SettingsEncoding::Utf16LittleEndianNoMark;
+      case quillmore::TextEncoding::Utf16BigEndianNoMark:
+        return SettingsEncoding::Utf16BigEndianNoMark;
+    }
+    return SettingsEncoding::Utf8;
+  }
+  static std::string TextOf(const std::string& file, quillmore::TextEncoding encoding) {
+    const std::string body = file.substr(quillmore::MarkOf(encoding).size());
+    if (!quillmore::IsUtf16(encoding)) return body;
+    std::string text;
+    const std::size_t low = quillmore::IsBigEndian(encoding) ? 1 : 0;
+    for (std::size_t i = low; i < body.size(); i += 2) text += body[i];
+    return text;
+  }
+
   void Byte(std::uint8_t value) { bytes_ += static_cast<char>(value); }
   void Op(game_fuzz::Op op) {
     Byte(op == game_fuzz::Op::Pad       ? game_fuzz::kPadOpByte

@@ -66,13 +66,15 @@ struct GameInput {
 inline constexpr std::uint8_t kNoSettingsFile = 1;
 inline constexpr std::uint8_t kTimerNearWrap = 2;
 
-// Bits 2 and 3 of the flags byte: the encoding every settings text of the input is saved in,
-// as Windows editors save it.
+// Bits 2 to 4 of the flags byte: the encoding every settings text of the input is saved in,
+// as Windows editors and tools save it; 6 and 7 save it as UTF-8, as 0 does.
 enum class SettingsEncoding : std::uint8_t {
   Utf8,
   Utf8WithMark,
   Utf16LittleEndian,
-  Utf16BigEndian
+  Utf16BigEndian,
+  Utf16LittleEndianNoMark,
+  Utf16BigEndianNoMark,
 };
 inline constexpr int kSettingsEncodingShift = 2;
 
@@ -84,9 +86,15 @@ inline std::string SavedAs(const std::string& text, SettingsEncoding encoding) {
     case SettingsEncoding::Utf8WithMark:
       return std::string(quillmore::kUtf8Mark) + text;
     case SettingsEncoding::Utf16LittleEndian:
-    case SettingsEncoding::Utf16BigEndian: {
-      const bool big = encoding == SettingsEncoding::Utf16BigEndian;
-      std::string saved(big ? quillmore::kUtf16BigEndianMark : quillmore::kUtf16LittleEndianMark);
+    case SettingsEncoding::Utf16BigEndian:
+    case SettingsEncoding::Utf16LittleEndianNoMark:
+    case SettingsEncoding::Utf16BigEndianNoMark: {
+      const bool big = encoding == SettingsEncoding::Utf16BigEndian ||
+                       encoding == SettingsEncoding::Utf16BigEndianNoMark;
+      const bool mark = encoding == SettingsEncoding::Utf16LittleEndian ||
+                        encoding == SettingsEncoding::Utf16BigEndian;
+      std::string saved;
+      if (mark) saved = big ? quillmore::kUtf16BigEndianMark : quillmore::kUtf16LittleEndianMark;
       for (const char c : text) {
         saved += big ? '\0' : c;
         saved += big ? c : '\0';
@@ -232,7 +240,7 @@ inline GameInput DecodeGameInput(std::string_view bytes) {
   const std::uint8_t flags = in.Byte();
   const std::string_view rest = in.Rest();
   const std::size_t end = rest.find('\0');
-  const auto encoding = static_cast<SettingsEncoding>(flags >> kSettingsEncodingShift & 3);
+  const auto encoding = static_cast<SettingsEncoding>(flags >> kSettingsEncodingShift & 7);
   if ((flags & kNoSettingsFile) == 0) {
     input.settings = SavedAs(std::string(rest.substr(0, end)), encoding);
   }

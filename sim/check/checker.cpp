@@ -36,6 +36,25 @@ std::int64_t GameTimeFrom(std::int32_t from, std::int32_t to) {
 
 // The money natives carry 32 bits: an amount beyond that is one move made of calls in one
 // direction, each but the last carrying the most a call carries.
+// Whether the text ends where a UTF-8 character ends: its last lead byte is followed by all the
+// continuation bytes it announces. Counted here, apart from the plug-in's own cutting.
+bool EndsWithWholeCharacter(const std::string& text) {
+  std::size_t following = 0;
+  for (auto it = text.rbegin(); it != text.rend() && following < 4; ++it) {
+    const auto byte = static_cast<unsigned char>(*it);
+    if (byte < 0x80 || byte >= 0xC0) {
+      const std::size_t announced = byte >= 0xF8   ? 0
+                                    : byte >= 0xF0 ? 3
+                                    : byte >= 0xE0 ? 2
+                                    : byte >= 0xC0 ? 1
+                                                   : 0;
+      return following >= announced;
+    }
+    ++following;
+  }
+  return true;
+}
+
 bool OneMove(const std::vector<sim::MoneyChange>& changes) {
   for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
     const bool sameWay = (changes[i].cents > 0) == (changes.back().cents > 0);
@@ -219,6 +238,17 @@ std::string Checker::Shown(const sim::Game& game, std::size_t events) const {
     if (count > kind.bound) {
       return Broken("bounded work", std::to_string(count) + " " + kind.name +
                                         " in one pass, more than " + std::to_string(kind.bound));
+    }
+  }
+  for (const sim::ScreenItem& item : game.frameScreen) {
+    if (item.kind != sim::ScreenKind::TimedHelp) continue;
+    if (item.text.size() > limits_.timedHelpBytes) {
+      return Broken("a timed help fits the game", std::to_string(item.text.size()) +
+                                                      " bytes, more than " +
+                                                      std::to_string(limits_.timedHelpBytes));
+    }
+    if (!EndsWithWholeCharacter(item.text)) {
+      return Broken("a timed help fits the game", "it ends in the middle of a character");
     }
   }
   return {};

@@ -24,12 +24,15 @@ struct Limits {
   // Besides one line per line of Quillmore.ini on a pass that reads it.
   std::size_t logLinesPerPass = 12;
   // What one pass may put on screen, kind by kind. The busiest draws a state text and a
-  // target's flag, queues two helps, shows one notice, and feeds a message for each of a few of
-  // its own events (a reload, the tools switched, the history unwritable, a fault) besides one
-  // for each game event it reads; a text shown pass after pass is drawn anew each pass.
+  // target's flag, hands over the one timed help the pass before asked for (its messages joined
+  // into one text), shows one notice, and feeds a message for each of a few of its own events (a
+  // reload, the tools switched, the history unwritable, a fault) besides one for each game event
+  // it reads; a text shown pass after pass is drawn anew each pass.
   std::size_t messagesPerPass = 4;  // besides one per event of the game the pass read
   std::size_t helpTextsPerPass = 4;
-  std::size_t timedHelpsPerPass = 3;
+  std::size_t timedHelpsPerPass = 1;
+  // What the game takes of a timed help's text.
+  std::size_t timedHelpBytes = 499;
   std::size_t noticesPerPass = 1;
   // The plug-in's own heap: its settings, log and tracker take a few kilobytes, a settings
   // file of the fuzzer's largest input a few more.

@@ -8,7 +8,8 @@ namespace quillmore::log_texts {
 
 // Each start of the plug-in, a session reload's too, ends with this line and its duration.
 inline constexpr const char* kStartupDone = "initialization completed, took: ";
-// After the last line of Quillmore.ini was read; the lines before may name each of its lines.
+// After the last line of Quillmore.ini was read; the lines after it name the mistakes of its
+// lines, in file order, then the clashes of the key bindings.
 inline constexpr const char* kSettingsLoaded = "settings file loaded";
 // The start of the mistake told for a value that reads as nothing of its kind.
 inline constexpr const char* kBadValue = "bad value for ";

@@ -78,15 +78,18 @@ bool Settings::LoadFile(const char* fileName, const SettingsMap& defaults) {
     return false;
   }
   WriteLogLine(std::string("loading settings file: ") + fileName);
-  const TextEncoding encoding = DecodeText(*text);
-  if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
+  if (IsUtf16(DecodeText(*text))) {
     WriteLogLine(std::string(fileName) + " is saved as UTF-16; it is read as such");
   }
   ParseLines(*text, *this);
   WriteLogLine(log_texts::kSettingsLoaded);
   loadingDefaults_ = nullptr;
   RefreshValues();
-  ReportSettingsMistakes(*this);
+  // The mistakes of each line in its place, which only the whole file can tell: a value's
+  // mistake is the last line's that sets it, the one that counts.
+  ReportSettingsLines(*this, *text);
+  bindings().ReportMistakes();
+  buttonBindings().ReportMistakes();
   return true;
 }
 
@@ -99,8 +102,11 @@ void Settings::RefreshValues() {
 std::optional<std::pair<std::string_view, std::string_view>> SplitSettingsLine(
     std::string_view line) {
   const std::size_t first = line.find('=');
-  if (first == std::string_view::npos || first + 1 == line.size()) return std::nullopt;
-  const std::string_view value = line.substr(first + 1);
+  if (first == std::string_view::npos) return std::nullopt;
+  // A comment after the value is no part of it, so a '=' in the comment does not count.
+  std::string_view value = line.substr(first + 1);
+  value = value.substr(0, ValueLength(value));
+  if (value.empty()) return std::nullopt;
   const std::size_t second = value.find('=');
   if (second == std::string_view::npos) return std::pair(line.substr(0, first), value);
   if (second + 1 == value.size()) return std::pair(line.substr(0, first), value.substr(0, second));
@@ -119,14 +125,7 @@ void Settings::ParseLine(std::string_view line) {
       stored->second.assign(parts->second);
     }
     RememberName(stored, newToStore);
-    return;
   }
-  std::string report = "cannot parse line: ";
-  report.append(line);
-  report.append(
-      ", please make sure it is assembled of the correct format "
-      "(<setting_name>=<settings_value>).");
-  WriteLogLine(std::move(report));
 }
 
 bool Settings::FileChanged() const {

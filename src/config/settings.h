@@ -29,7 +29,9 @@ const SettingsMap& DefaultSettings();
 
 // A line's name and value when it splits into exactly two parts at its '=' signs, the way the
 // file's rules split it: a '=' at the very end is dropped with the part before it, so "a=" is
-// one part (nullopt), "a==" the name with the empty value and "a=b=" the name with "b".
+// one part (nullopt), "a==" the name with the empty value and "a=b=" the name with "b". A
+// comment after the value (ValueLength, config/settings_lines.h) is left out first. Both parts
+// are views into the line, so a save can replace the value's text alone.
 std::optional<std::pair<std::string_view, std::string_view>> SplitSettingsLine(
     std::string_view line);
 
@@ -45,10 +47,12 @@ class Settings {
 
   // Rebuilds the store from the defaults and the file, logs the reading and any mistakes in
   // the file, and reads the known settings by their rows. The file may be UTF-8, with or
-  // without a byte-order mark, or UTF-16 with one (config/text_encoding.h). False when there
-  // was no file to read: the defaults alone hold.
+  // without a byte-order mark, or UTF-16, with or without one (config/text_encoding.h). The
+  // log names the lines' mistakes in file order, then the key clashes. False when there was no
+  // file to read: the defaults alone hold.
   bool LoadFile(const char* fileName, const SettingsMap& defaults);
-  // One line of the file into the store; RefreshValues makes what it set count.
+  // One line of the file into the store; RefreshValues makes what it set count. A line that is
+  // no setting is left for the reading's report (config/settings_report.h).
   void ParseLine(std::string_view line);
   void RefreshValues();
 

@@ -2,13 +2,16 @@
 // failing again on every frame.
 #pragma once
 
+#include <string_view>
+
 namespace quillmore {
 
 class Settings;  // config/settings.h
 
-// One log line per name in the file that the plug-in does not know, in file order; then one
-// per known setting whose value does not read plainly (config/setting_table.h, ValueMistake),
-// in the table's order; then the clashes of the key bindings.
-void ReportSettingsMistakes(const Settings& settings);
+// The mistakes of the file's lines, in file order, each line's as it is read: a line that is no
+// setting, a name the plug-in does not know (at its first line), a known setting whose value
+// does not read plainly (config/setting_table.h, ValueMistake; at the last line that sets it,
+// the one the reading takes). Text: the file as read, in UTF-8 without its mark.
+void ReportSettingsLines(const Settings& settings, std::string_view text);
 
 }  // namespace quillmore

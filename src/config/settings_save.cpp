@@ -1,15 +1,11 @@
 #include "config/settings_save.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <vector>
 
 #include "config/file_stamp.h"
 #include "config/settings.h"
-#include "config/settings_lines.h"
-#include "config/text_encoding.h"
 #include "host/platform.h"
 
 #ifndef _WIN32
@@ -20,124 +16,6 @@
 #endif
 
 namespace quillmore {
-namespace {
-
-// The file as code units (bytes, or UTF-16 units), with the bytes in front of them (the mark)
-// and an odd last byte of a UTF-16 file kept aside, both written back as they were.
-struct Units {
-  TextEncoding encoding = TextEncoding::Utf8;
-  std::string mark;
-  std::vector<std::uint32_t> units;
-  std::string oddByte;
-};
-
-Units Decode(std::string_view file) {
-  Units decoded;
-  decoded.encoding = EncodingOf(file);
-  decoded.mark = MarkOf(decoded.encoding);
-  if (!IsUtf16(decoded.encoding)) {
-    for (const char c : file.substr(decoded.mark.size())) {
-      decoded.units.push_back(static_cast<unsigned char>(c));
-    }
-    return decoded;
-  }
-  const bool little = decoded.encoding == TextEncoding::Utf16LittleEndian;
-  std::size_t at = decoded.mark.size();
-  for (; at + 1 < file.size(); at += 2) {
-    const auto first = static_cast<unsigned char>(file[at]);
-    const auto second = static_cast<unsigned char>(file[at + 1]);
-    decoded.units.push_back(little ? first | (second << 8) : (first << 8) | second);
-  }
-  decoded.oddByte = file.substr(at);
-  return decoded;
-}
-
-std::string Encode(const Units& decoded) {
-  std::string file = decoded.mark;
-  for (const std::uint32_t unit : decoded.units) {
-    const char low = static_cast<char>(unit & 0xFF);
-    const char high = static_cast<char>((unit >> 8) & 0xFF);
-    if (!IsUtf16(decoded.encoding)) {
-      file += low;
-    } else if (decoded.encoding == TextEncoding::Utf16LittleEndian) {
-      file += {low, high};
-    } else {
-      file += {high, low};
-    }
-  }
-  return file + decoded.oddByte;
-}
-
-// A line as the reading sees it: anything beyond plain ASCII can never be part of a known name.
-std::string LineText(const std::vector<std::uint32_t>& units, std::size_t begin, std::size_t end) {
-  std::string text;
-  for (std::size_t i = begin; i < end; ++i) {
-    text += units[i] < 0x80 ? static_cast<char>(units[i]) : '\x80';
-  }
-  return text;
-}
-
-bool SetsName(const std::string& line, std::string_view name) {
-  if (line.empty() || IsCommentStart(static_cast<unsigned char>(line.front()))) return false;
-  const auto parts = SplitSettingsLine(line);
-  return parts && parts->first == name;
-}
-
-struct Span {
-  std::size_t begin = 0;
-  std::size_t end = 0;  // without the line end
-};
-
-// The last line that sets the name, as the reading would take it.
-std::optional<Span> LastLineSetting(const std::vector<std::uint32_t>& units,
-                                    std::string_view name) {
-  std::optional<Span> found;
-  ForEachLine(units, [&](std::size_t begin, std::size_t end) {
-    if (SetsName(LineText(units, begin, end), name)) found = Span{begin, end};
-  });
-  return found;
-}
-
-std::vector<std::uint32_t> UnitsOf(std::string_view text) {
-  std::vector<std::uint32_t> units;
-  for (const char c : text) units.push_back(static_cast<unsigned char>(c));
-  return units;
-}
-
-// CR LF when the first line ends so, LF otherwise.
-std::string_view LineEnd(const std::vector<std::uint32_t>& units) {
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (units[i] == '\n') return i > 0 && units[i - 1] == '\r' ? "\r\n" : "\n";
-  }
-  return "\n";
-}
-
-}  // namespace
-
-std::string RewriteSetting(std::string_view file, bool exists, std::string_view name,
-                           std::string_view value) {
-  const std::string line = std::string(name) + "=" + std::string(value);
-  if (!exists) return line + "\r\n";
-  Units decoded = Decode(file);
-  std::vector<std::uint32_t>& units = decoded.units;
-  if (const std::optional<Span> span = LastLineSetting(units, name)) {
-    const std::vector<std::uint32_t> replacement = UnitsOf(line);
-    units.erase(units.begin() + static_cast<std::ptrdiff_t>(span->begin),
-                units.begin() + static_cast<std::ptrdiff_t>(span->end));
-    units.insert(units.begin() + static_cast<std::ptrdiff_t>(span->begin), replacement.begin(),
-                 replacement.end());
-    return Encode(decoded);
-  }
-  const std::string_view lineEnd = LineEnd(units);
-  std::string added;
-  if (!units.empty() && units.back() != '\n') added += lineEnd;
-  added += line;
-  added += lineEnd;
-  const std::vector<std::uint32_t> more = UnitsOf(added);
-  units.insert(units.end(), more.begin(), more.end());
-  return Encode(decoded);
-}
-
 namespace {
 
 // Windows' codes, natively too, so that both builds say the same.

@@ -10,10 +10,12 @@ namespace quillmore {
 
 class Settings;  // config/settings.h
 
-// The file's bytes with the setting changed: the value on the last line that sets exactly that
-// name (the line the reading uses), or "Name=value" added at the end with the file's own line
-// end. A byte-order mark, UTF-16 (little or big endian, with its mark), comments, blank lines,
-// order and line ends stay as they are. A missing file becomes that one line and a CR LF.
+// The file's bytes with the setting changed: the value's text on the last line that sets exactly
+// that name (the line the reading uses), with the white space around it and a comment after it
+// kept, or "Name=value" added at the end with the end of the file's first line (CR LF when it
+// has none). The encoding (config/text_encoding.h) with its mark or without, comments, blank
+// lines, order and each line's own end stay as they are. A missing file becomes that one line
+// and a CR LF.
 std::string RewriteSetting(std::string_view file, bool exists, std::string_view name,
                            std::string_view value);
 

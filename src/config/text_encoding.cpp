@@ -64,8 +64,7 @@ TextEncoding DecodeText(std::string& bytes) {
   const TextEncoding encoding = EncodingOf(bytes);
   const std::size_t mark = MarkOf(encoding).size();
   if (IsUtf16(encoding)) {
-    bytes =
-        FromUtf16(std::string_view(bytes).substr(mark), encoding == TextEncoding::Utf16BigEndian);
+    bytes = FromUtf16(std::string_view(bytes).substr(mark), IsBigEndian(encoding));
   } else {
     bytes.erase(0, mark);
   }

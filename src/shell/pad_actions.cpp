@@ -5,6 +5,7 @@
 #include "host/natives.h"
 #include "shell/process.h"
 #include "shell/session.h"
+#include "shell/settings_reload.h"
 #include "stakes/stakes_keys.h"
 
 namespace quillmore {
@@ -13,6 +14,12 @@ namespace {
 constexpr int kDpadDirections = 4;  // the D-pad's buttons are numbered 0 to 3
 
 }  // namespace
+
+void ChangeStakesByBinding(Process& process, Session& session, bool up, bool fromController) {
+  if (StakesKeyWouldStep(session.settings, session.tracker)) LookAtSettingsFile(process, session);
+  ChangeStakesFromKeyboard(session.settings, session.timedHelp, session.tracker, up,
+                           fromController);
+}
 
 bool ButtonFires(const Settings& settings, const Pad& pad, KeyAction action) {
   const ButtonBindings& buttons = settings.buttonBindings();
@@ -26,8 +33,7 @@ std::uint32_t RunButtonActions(Process& process, Session& session, std::uint32_t
   std::uint32_t done = 0;
   for (const KeyAction action : {KeyAction::StakesUp, KeyAction::StakesDown}) {
     if ((acted & ActionBit(action)) != 0 || !ButtonFires(settings, session.pad, action)) continue;
-    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker,
-                             action == KeyAction::StakesUp, true);
+    ChangeStakesByBinding(process, session, action == KeyAction::StakesUp, true);
     done |= ActionBit(action);
   }
   if ((acted & ActionBit(KeyAction::Tally)) == 0 &&

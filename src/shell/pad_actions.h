@@ -16,6 +16,11 @@ inline constexpr std::uint32_t ActionBit(KeyAction action) {
   return 1u << static_cast<unsigned>(action);
 }
 
+// A stakes key's or button's press. A player's edit not read yet comes before it: the step
+// starts from the value in the file, and the save keeps the rest of the edit. A press the keys
+// refuse reads nothing.
+void ChangeStakesByBinding(Process& process, Session& session, bool up, bool fromController);
+
 // Whether the press that ended at the pad's last read fires the action's button binding.
 bool ButtonFires(const Settings& settings, const Pad& pad, KeyAction action);
 

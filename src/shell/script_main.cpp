@@ -96,11 +96,11 @@ bool Pressed(const Settings& settings, KeyAction action) {
   session.pad.NoteKeyInput();
   std::uint32_t done = 0;
   if (Pressed(settings, KeyAction::StakesUp)) {
-    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, true);
+    ChangeStakesByBinding(process, session, true, false);
     done |= ActionBit(KeyAction::StakesUp);
   }
   if (Pressed(settings, KeyAction::StakesDown)) {
-    ChangeStakesFromKeyboard(settings, session.timedHelp, session.tracker, false);
+    ChangeStakesByBinding(process, session, false, false);
     done |= ActionBit(KeyAction::StakesDown);
   }
   if (Pressed(settings, KeyAction::Tally)) {

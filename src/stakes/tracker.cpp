@@ -118,6 +118,8 @@ void QuillmoreMainLoop::StepIdle() {
 // otherwise make each of those passes save registers and a frame it does not use.
 [[gnu::noinline]] void QuillmoreMainLoop::StartGame(MinigameId found) {
   if (!startMoneyKnown_) {
+    // The table is known even so: a stakes key pressed now changes its next game's multiplier.
+    minigame_ = found;
     WriteLogLine(log_texts::kGameStarting + IdText(found) +
                  ") but the player balance before it is unknown. " + log_texts::kBalanceUnknown);
     state_ = StakesState::Skipped;
@@ -159,8 +161,6 @@ void QuillmoreMainLoop::TakeBuyIn() {
   const BuyInDecision decision =
       DecideBuyIn(multiplier, buyIn_, startMoney_, LossLimitCents(settings_),
                   tally_.SessionFigures().cents, tally_.lossLimit().reached());
-  limitSkipped_ =
-      decision == BuyInDecision::PastLossLimit || decision == BuyInDecision::LossLimitReached;
   if (decision == BuyInDecision::Raise) {
     factor_ = multiplier.factor;
     buyInTaken_ = buyIn_;

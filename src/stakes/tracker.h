@@ -71,8 +71,6 @@ class QuillmoreMainLoop final : public Executable {
   // The minigame of the game followed, and the multiplier that holds for it from its buy-in on.
   MinigameId minigame() const { return minigame_; }
   std::int32_t factor() const { return factor_; }
-  // The game followed was left alone by the session loss limit.
-  bool skippedByLossLimit() const { return state_ == StakesState::Skipped && limitSkipped_; }
   const Tally& tally() const { return tally_; }
 
  private:
@@ -111,7 +109,6 @@ class QuillmoreMainLoop final : public Executable {
   // created, after the previous game ended and after the stakes were paused; otherwise a game
   // would multiply money it never moved.
   bool startMoneyKnown_ = false;
-  bool limitSkipped_ = false;
   MoneyNotice notice_;
 };
 

@@ -175,9 +175,21 @@ const Fault kFaults[] = {
     {"a pass of 5 help texts", 2, false,
      [](Shown& s) { s.game.frameScreen.resize(5, Item(sim::ScreenKind::HelpText)); },
      "bounded work"},
-    {"a pass of 4 timed helps", 2, false,
-     [](Shown& s) { s.game.frameScreen.resize(4, Item(sim::ScreenKind::TimedHelp)); },
+    {"a pass of 2 timed helps", 2, false,
+     [](Shown& s) { s.game.frameScreen.resize(2, Item(sim::ScreenKind::TimedHelp)); },
      "bounded work"},
+    {"a timed help of 500 bytes", 2, false,
+     [](Shown& s) {
+       s.game.frameScreen.push_back(Item(sim::ScreenKind::TimedHelp));
+       s.game.frameScreen.back().text.assign(500, 'a');
+     },
+     "a timed help fits the game"},
+    {"a timed help cut inside a character", 2, false,
+     [](Shown& s) {
+       s.game.frameScreen.push_back(Item(sim::ScreenKind::TimedHelp));
+       s.game.frameScreen.back().text = "caf\xC3\xA9 \xE2\x82";
+     },
+     "a timed help fits the game"},
     {"a payout shown in two notices", kPayoutFrame, false,
      [](Shown& s) { s.game.frameScreen.push_back(s.game.frameScreen.back()); }, "bounded work"},
     {"a heap that grew past its bound", 2, false, [](Shown& s) { s.plugin->heapBytes = 65 * 1024; },

@@ -59,31 +59,77 @@ TEST_F(FeedTest, MessageIsComposedAndPostedWithFourCalls) {
   }
 }
 
+struct Asked {
+  std::string text;
+  std::int32_t ms;
+  bool replacesLast = false;  // a failed save's text in place of its key press's
+};
+
 struct TimedHelpCase {
   const char* name;
-  std::vector<std::pair<std::string, std::int32_t>> queued;  // in one pass
+  std::vector<Asked> queued;  // in one pass
   std::optional<std::pair<std::string, std::int32_t>> shown;
 };
 
+std::string Repeat(std::size_t count, char c) {
+  return std::string(count, c);
+}
+
 const TimedHelpCase kTimedHelpCases[] = {
     {"a short text", {{"Not enough money", 10000}}, {{"Not enough money", 10000}}},
-    {"499 bytes kept whole", {{std::string(499, 'a'), 1}}, {{std::string(499, 'a'), 1}}},
-    {"500 bytes cut to 499", {{std::string(500, 'b'), 2}}, {{std::string(499, 'b'), 2}}},
-    {"2000 bytes cut to 499", {{std::string(2000, 'c'), 3}}, {{std::string(499, 'c'), 3}}},
-    {"the later of two, with nothing of the longer earlier one",
-     {{std::string(300, 'd'), 4000}, {"later", 5000}},
-     {{"later", 5000}}},
+    {"499 bytes kept whole", {{Repeat(499, 'a'), 1}}, {{Repeat(499, 'a'), 1}}},
+    {"500 bytes cut to 499", {{Repeat(500, 'b'), 2}}, {{Repeat(499, 'b'), 2}}},
+    {"2000 bytes cut to 499", {{Repeat(2000, 'c'), 3}}, {{Repeat(499, 'c'), 3}}},
+    {"a first message over 499 cut before a 2-byte character it would split",
+     {{Repeat(498, 'a') + "\xC3\xA9z", 4}},
+     {{Repeat(498, 'a'), 4}}},
+    {"a first message over 499 cut before a 4-byte character it would split",
+     {{Repeat(496, 'a') + "\xF0\x9F\x82\xA1z", 4}},
+     {{Repeat(496, 'a'), 4}}},
+    {"a first message over 499 kept up to a 3-byte character that ends at 499",
+     {{Repeat(496, 'a') + "\xE2\x82\xACz", 4}},
+     {{Repeat(496, 'a') + "\xE2\x82\xAC", 4}}},
+    {"two joined by a space in the order asked, for the longer time",
+     {{"You do not have enough money.", 10000}, {"Poker stakes: x3 from the next game", 3000}},
+     {{"You do not have enough money. Poker stakes: x3 from the next game", 10000}}},
+    {"three joined, the longest time asked last",
+     {{"one", 1000}, {"two", 2000}, {"three", 8000}},
+     {{"one two three", 8000}}},
+    {"joined up to exactly 499 bytes",
+     {{Repeat(300, 'd'), 1}, {Repeat(198, 'e'), 2}},
+     {{Repeat(300, 'd') + ' ' + Repeat(198, 'e'), 2}}},
+    {"stops at the first that does not fit, though a later one would",
+     {{Repeat(300, 'd'), 1000}, {Repeat(199, 'e'), 9000}, {"short", 2000}},
+     {{Repeat(300, 'd'), 1000}}},
+    {"a first message over 499 is shown alone",
+     {{Repeat(600, 'f'), 1}, {"more", 2}},
+     {{Repeat(499, 'f'), 1}}},
     {"bytes copied as they are", {{"\xC3\xA9t\xC3\xA9", 7}}, {{"\xC3\xA9t\xC3\xA9", 7}}},
     {"a negative display time", {{"x", -1}}, {{"x", -1}}},
     {"an empty text shows nothing", {{"", 10000}}, std::nullopt},
-    {"a later empty text drops the earlier", {{"first", 1}, {"", 2}}, std::nullopt},
+    {"an empty text adds nothing, not even a space", {{"first", 1}, {"", 2}}, {{"first", 1}}},
+    {"a replacement takes the last message's place and time",
+     {{"skipped", 10000}, {"Stakes: x5", 3000}, {"cannot save", 5000, true}},
+     {{"skipped cannot save", 10000}}},
+    {"a replacement of the only message",
+     {{"Stakes: x5", 3000}, {"cannot save", 5000, true}},
+     {{"cannot save", 5000}}},
+    {"a replacement of a message that did not fit is asked in its place",
+     {{Repeat(400, 'a'), 1}, {Repeat(200, 'b'), 2}, {"cannot save", 5, true}},
+     {{Repeat(400, 'a') + " cannot save", 5}}},
 };
 
-TEST_F(FeedTest, QueuedTimedHelpIsHandedOverOnceWithItsRecords) {
+TEST_F(FeedTest, QueuedTimedHelpIsHandedOverOnceJoinedWithItsRecords) {
   for (const TimedHelpCase& c : kTimedHelpCases) {
     SCOPED_TRACE(c.name);
     ClearFrame();
-    for (const auto& [text, ms] : c.queued) timedHelp.Show(text.c_str(), ms);
+    for (const Asked& asked : c.queued) {
+      if (asked.replacesLast) {
+        timedHelp.ReplaceLast(asked.text.c_str(), asked.ms);
+      } else {
+        timedHelp.Show(asked.text.c_str(), asked.ms);
+      }
+    }
     EXPECT_TRUE(FrameCalls(natives::kShowTimedHelp).empty()) << "queued, not shown yet";
     const std::uint64_t composed = game.frameCalls.empty() ? 0 : game.frameCalls.back().result[0];
 

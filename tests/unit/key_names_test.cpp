@@ -114,9 +114,9 @@ const BindingCase kBindingCases[] = {
      kPageDown,
      kEnd,
      kF2,
-     {"bad value for Multiplier: \"x\" (a whole number is expected)",
-      "bad value for StakesUpKey: \"PgUp\" (a key name is expected, such as F2, PageUp, Ctrl+K "
-      "or None)"}},
+     {"bad value for StakesUpKey: \"PgUp\" (a key name is expected, such as F2, PageUp, Ctrl+K "
+      "or None)",
+      "bad value for Multiplier: \"x\" (a whole number is expected)"}},
     {"the later of two on one key is off",
      "TallyKey=PageUp\n",
      kPageUp,

@@ -2,6 +2,8 @@
 // Enabled or DevTools does.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,43 @@ TEST_F(SettingsReloadTest, AnEditDuringAGameWaitsUntilItIsOver) {
   ASSERT_TRUE(sim.RunFrame());
   EXPECT_EQ(Reloads(), 1u) << "the first idle pass does, its second being long gone";
   EXPECT_EQ(PluginSession().settings.SettingInt(quillmore::Setting::Multiplier), 5);
+}
+
+// A stakes key that steps reads the player's edit first, within the second the look would wait;
+// one the tracker refuses reads nothing, and neither does a pass without a key.
+TEST_F(SettingsReloadTest, AStakesKeyReadsAnEditFirstAndARefusedOneReadsNothing) {
+  constexpr std::uint32_t kPageUp = 0x21;
+  Start("Multiplier=2\n");
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
+  game.money = 9900;
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(State(), StakesState::InProgress);
+  EditIni("Multiplier=5\n");
+  sim.PressKey(kPageUp);
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(Reloads(), 0u) << "a refused press reads nothing";
+
+  game.money = 10100;
+  game.runningMinigame = 0;
+  ASSERT_TRUE(sim.RunFrames(2));
+  ShowGameNotification();
+  ASSERT_TRUE(PassGameTime(1000));
+  ASSERT_EQ(State(), StakesState::Idle);
+  ASSERT_EQ(Reloads(), 1u) << "the look after the game";
+
+  EditIni("; mine\r\nMultiplier=20 ; x20\r\nDevTools=0\r\n");
+  ASSERT_TRUE(sim.RunFrame());
+  EXPECT_EQ(Reloads(), 1u) << "a pass without a key waits for the look";
+  const std::size_t mark = LogLinesSince(0).size();
+  sim.PressKey(kPageUp);
+  ASSERT_TRUE(sim.RunFrame());
+  Lines expected = kReloaded;
+  expected.push_back("Multiplier set to 50 from the keyboard");
+  EXPECT_EQ(LogLinesSince(mark), expected);
+  EXPECT_EQ(Messages(), (Lines{kReloadedMessage, kReloadedMessage}));
+  std::ifstream in(folder / "Quillmore.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "; mine\r\nMultiplier=50 ; x20\r\nDevTools=0\r\n");
 }
 
 TEST_F(SettingsReloadTest, TheFileIsLookedAtOncePerSecondOfGameTime) {

@@ -31,8 +31,7 @@ struct FileCase {
   const char* name;
   std::string file;
   std::vector<std::pair<std::string, std::string>> values;  // name -> Settings::GetText
-  std::vector<std::string> reported;                        // lines logged as malformed
-  std::vector<std::string> mistakes = {};  // lines logged after "settings file loaded"
+  std::vector<std::string> logged;  // after "settings file loaded", in the file's order
 };
 
 std::string Unknown(const std::string& name) {
@@ -52,18 +51,15 @@ const FileCase kFileCases[] = {
     {"spaces around the equals sign belong to name and value",
      "Multiplier = 3\n",
      {{"Multiplier", "10.0"}, {"Multiplier ", " 3"}},
-     {},
      {Unknown("Multiplier ")}},
     {"names are case-sensitive",
      "multiplier=3\nENABLED=0\n",
      {{"Multiplier", "10.0"}, {"multiplier", "3"}, {"Enabled", "1"}, {"ENABLED", "0"}},
-     {},
      {Unknown("multiplier"), Unknown("ENABLED")}},
-    {"a number sign does not start a comment",
+    {"a number sign does not start a comment line",
      "# a remark\n#Enabled=0\n",
      {{"Enabled", "1"}, {"#Enabled", "0"}},
-     {"# a remark"},
-     {Unknown("#Enabled")}},
+     {Malformed("# a remark"), Unknown("#Enabled")}},
     {"a UTF-8 byte-order mark is skipped, so the first line counts",
      "\xEF\xBB\xBF"
      "Enabled=0\nDevTools=1\n",
@@ -73,23 +69,22 @@ const FileCase kFileCases[] = {
      "DevTools=1\n\xEF\xBB\xBF"
      "Enabled=0\n",
      {{"Enabled", "1"}},
-     {},
      {Unknown("\xEF\xBB\xBF"
               "Enabled")}},
     {"name and equals sign alone are reported",
      "Multiplier=\n",
      {{"Multiplier", "10.0"}},
-     {"Multiplier="}},
+     {Malformed("Multiplier=")}},
     {"two equals signs at the end store the empty value",
      "Multiplier==\n",
      {{"Multiplier", ""}},
      {}},
-    {"an equals sign first stores the empty name", "=5\n", {{"", "5"}}, {}, {Unknown("")}},
+    {"an equals sign first stores the empty name", "=5\n", {{"", "5"}}, {Unknown("")}},
     {"an equals sign after the value is dropped", "Multiplier=3=\n", {{"Multiplier", "3"}}, {}},
     {"three parts are reported",
      "Multiplier=3=4\nEnabled==0\n",
      {{"Multiplier", "10.0"}, {"Enabled", "1"}},
-     {"Multiplier=3=4", "Enabled==0"}},
+     {Malformed("Multiplier=3=4"), Malformed("Enabled==0")}},
     {"comment lines are skipped silently",
      "/DevTools=1\n;DevTools=1\n[Settings]\n\\DevTools=1\n",
      {{"DevTools", "0"}, {"/DevTools", ""}, {";DevTools", ""}, {"\\DevTools", ""}},
@@ -99,23 +94,44 @@ const FileCase kFileCases[] = {
      "Enabled=0\r\nMultiplier=3\r\nShowHelpMessages=0\r\n",
      {{"Enabled", "0"}, {"Multiplier", "3"}, {"ShowHelpMessages", "0"}},
      {}},
+    {"a lone CR ends a line too, and a CR-only file may start with a comment",
+     "; Quillmore\rMultiplier=3\r; x3\rDevTools=1\r",
+     {{"Multiplier", "3"}, {"DevTools", "1"}},
+     {}},
+    {"CR, LF and CR LF mixed; CR CR LF is an empty line between",
+     "Enabled=0\rMultiplier=3\nDevTools=1\r\r\nShowHelpMessages=0",
+     {{"Enabled", "0"}, {"Multiplier", "3"}, {"DevTools", "1"}, {"ShowHelpMessages", "0"}},
+     {}},
+    {"a comment after white space ends the value, silently",
+     "Multiplier=10 ; x10 for poker\nStakesUpKey=Home\t# was PageUp\nDevTools=1  ;=2\n",
+     {{"Multiplier", "10"}, {"StakesUpKey", "Home"}, {"DevTools", "1"}},
+     {}},
+    {"without white space before it a ; or # is part of the value",
+     "Multiplier=10;x\nPokerMultiplier=5#\nColour=a ;b\n",
+     {{"Multiplier", "10;x"}, {"PokerMultiplier", "5#"}, {"Colour", "a"}},
+     {"value for Multiplier: \"10;x\" is read as 10",
+      "value for PokerMultiplier: \"5#\" is read as 5", Unknown("Colour")}},
+    {"a value that is only a comment leaves name and equals sign, which are reported",
+     "Multiplier= ; none\n",
+     {{"Multiplier", "10.0"}},
+     {Malformed("Multiplier= ; none")}},
     {"the last line wins", "Multiplier=3\nMultiplier=4\n", {{"Multiplier", "4"}}, {}},
     {"a last line without a line end counts",
      "DevTools=1\nMultiplier=7",
      {{"Multiplier", "7"}},
      {}},
-    {"unknown names are stored and named once each, in file order",
+    {"unknown names are stored and named once each, at their first line",
      "Colour=blue\nSound=on\nColour=red\n",
      {{"Colour", "red"}, {"Enabled", "1"}},
-     {},
      {Unknown("Colour"), Unknown("Sound")}},
-    {"values that do not read, or read with a rest, are named in the table's order",
-     "PokerMultiplier=99999999999\nMultiplier=abc\nDevTools=maybe\nAnnounceStakes=yes\n"
-     "Enabled=2.5\nBlackjackMultiplier=\nShowHelpMessages=1x\nDominoesMultiplier=0x10\n",
+    {"each line's mistakes in file order, a value's at the last line that sets it",
+     "PokerMultiplier=99999999999\nMultiplier=1\nDevTools=maybe\nAnnounceStakes=yes\n"
+     "Enabled=2.5\nBlackjackMultiplier=\nShowHelpMessages=1x\nSound=on\nMultiplier=abc\n"
+     "DominoesMultiplier=0x10\n",
      {{"Multiplier", "abc"}, {"DevTools", "maybe"}},
-     {"BlackjackMultiplier="},
-     {BadFlag("DevTools", "maybe"), BadValue("Multiplier", "abc"),
-      "value for ShowHelpMessages: \"1x\" is read as 1", BadValue("PokerMultiplier", "99999999999"),
+     {BadValue("PokerMultiplier", "99999999999"), BadFlag("DevTools", "maybe"),
+      Malformed("BlackjackMultiplier="), "value for ShowHelpMessages: \"1x\" is read as 1",
+      Unknown("Sound"), BadValue("Multiplier", "abc"),
       "value for DominoesMultiplier: \"0x10\" is read as 0"}},
 };
 
@@ -128,10 +144,9 @@ TEST_F(PluginTest, SettingsFileLinesAreParsedByTheirRules) {
     settings.LoadFile("case.ini", quillmore::DefaultSettings());
 
     for (const auto& [name, value] : c.values) EXPECT_EQ(settings.GetText(name), value) << name;
-    std::vector<std::string> expectedLog = {"loading settings file: case.ini"};
-    for (const std::string& line : c.reported) expectedLog.push_back(Malformed(line));
-    expectedLog.push_back("settings file loaded");
-    expectedLog.insert(expectedLog.end(), c.mistakes.begin(), c.mistakes.end());
+    std::vector<std::string> expectedLog = {"loading settings file: case.ini",
+                                            "settings file loaded"};
+    expectedLog.insert(expectedLog.end(), c.logged.begin(), c.logged.end());
     EXPECT_EQ(LogLines(), expectedLog);
   }
 }
@@ -172,6 +187,11 @@ TEST(SettingsLine, SplitsIntoNameAndValueOnlyWhenTwoPartsRemain) {
       {"a==b", std::nullopt},
       {"a=b==", std::nullopt},
       {"a=b", std::pair("a", "b")},
+      {"a=b ; c=d", std::pair("a", "b")},
+      {"a=b=\t# c", std::pair("a", "b")},
+      {"a=b;c", std::pair("a", "b;c")},
+      {"a= # c", std::nullopt},
+      {"a ; b=c", std::pair("a ; b", "c")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(quillmore::SplitSettingsLine(c.text), c.parts) << '"' << c.text << '"';
@@ -367,6 +387,8 @@ TEST_F(PluginTest, AnyEncodingAWindowsEditorSavesIsRead) {
       {"UTF-8 with a mark", "\xEF\xBB\xBF" + text, false},
       {"UTF-16 little endian", Utf16(text, false), true},
       {"UTF-16 big endian", Utf16(text, true), true},
+      {"UTF-16 little endian without a mark", Utf16(text, false).substr(2), true},
+      {"UTF-16 big endian without a mark", Utf16(text, true).substr(2), true},
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -414,6 +436,15 @@ TEST(TextEncoding, Utf16BecomesUtf8AndWhatIsNoCharacterBecomesAReplacement) {
                    "b",
                    5),
        quillmore::TextEncoding::Utf16LittleEndian, "a\xEF\xBF\xBD"},
+      {"no mark, the first NUL at an odd offset: little endian", std::string("a\x00\xE9\x00", 4),
+       quillmore::TextEncoding::Utf16LittleEndianNoMark, "a\xC3\xA9"},
+      {"no mark, the first NUL at an even offset: big endian",
+       std::string("\x20\xAC\x00"
+                   "a",
+                   4),
+       quillmore::TextEncoding::Utf16BigEndianNoMark,
+       "\xE2\x82\xAC"
+       "a"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

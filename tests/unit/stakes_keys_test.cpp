@@ -53,7 +53,7 @@ std::string Utf16(bool littleEndian, const std::string& ascii) {
 
 const RewriteCase kRewriteCases[] = {
     {"missing file", "", false, "Multiplier=5\r\n"},
-    {"empty file", "", true, "Multiplier=5\n"},
+    {"empty file", "", true, "Multiplier=5\r\n"},
     {"comments, blank lines and CR LF kept",
      "; stakes\r\n\r\nMultiplier=10.0\r\n[x]\r\nDevTools=1\r\n", true,
      "; stakes\r\n\r\nMultiplier=5\r\n[x]\r\nDevTools=1\r\n"},
@@ -184,9 +184,10 @@ TEST_F(StakesKeysTest, AFailedSaveKeepsTheFileAndTheNewValueHoldsUntilTheNextRea
             (Lines{"Multiplier set to 5 from the keyboard",
                    "cannot save Quillmore.ini: replacing it failed (access is denied)"}));
   EXPECT_EQ(NextHelp(),
-            (Help{{"Quillmore cannot save Quillmore.ini, so x5 holds until the file is read "
-                   "again.",
-                   5000}}));
+            (Help{{"Quillmore cannot save Quillmore.ini (is it read-only or open in another "
+                   "program?). x5 holds until you quit the game or the file is changed.",
+                   5000}}))
+      << "in place of the key's own text";
   EXPECT_EQ(IniText(), "Multiplier=10\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "Quillmore.ini.new"));
   ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(100000, 100, 100100));
@@ -222,6 +223,10 @@ TEST_F(StakesKeysTest, TheTableAnnouncementNamesTheKeysAsBound) {
       {"AnnounceStakes=1\nStakesUpKey=Shift+U\n",
        "Poker stakes: x10. Shift+U raises them, PageDown lowers them."},
       {"AnnounceStakes=1\nStakesUpKey=None\nStakesDownKey=None\n", "Poker stakes: x10."},
+      {"AnnounceStakes=1\nPokerMultiplier=-3\nSessionLossLimit=500\n",
+       "Poker stakes: not raised (PokerMultiplier in Quillmore.ini is \"-3\")"},
+      {"AnnounceStakes=1\nMultiplier=ten\n",
+       "Poker stakes: not raised (Multiplier in Quillmore.ini is \"ten\")"},
   };
   Start();
   for (const Case& c : cases) {
@@ -233,6 +238,78 @@ TEST_F(StakesKeysTest, TheTableAnnouncementNamesTheKeysAsBound) {
     game.runningMinigame = 0;
     ASSERT_TRUE(sim.RunFrames(2));
   }
+}
+
+struct RaisesNothingCase {
+  const char* name;
+  std::string ini;
+  std::uint32_t key;
+  std::string help;
+  std::string iniAfter;  // the file after the press
+};
+
+// A multiplier that raises nothing (below 0, or no number) is quoted back as the player wrote
+// it, cut at 40 characters; down leaves it, up starts the ladder at 1.
+const RaisesNothingCase kRaisesNothingCases[] = {
+    {"down from a word", "Multiplier=ten\n", kPageDown,
+     "Stakes: not raised (Multiplier in Quillmore.ini is \"ten\")", "Multiplier=ten\n"},
+    {"down from below 0", "Multiplier=-3\n", kPageDown,
+     "Stakes: not raised (Multiplier in Quillmore.ini is \"-3\")", "Multiplier=-3\n"},
+    {"up from below 0", "Multiplier=-3\n", kPageUp, "Stakes: x1", "Multiplier=1\n"},
+    {"up from a word", "Multiplier=ten\n", kPageUp, "Stakes: x1", "Multiplier=1\n"},
+    {"down from 0 is a value that reads", "Multiplier=0\n", kPageDown, "Stakes: x0",
+     "Multiplier=0\n"},
+    {"a long value cut at 40 whole characters",
+     "Multiplier=" + std::string(38, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9\n", kPageDown,
+     "Stakes: not raised (Multiplier in Quillmore.ini is \"" + std::string(38, 'x') +
+         "\xC3\xA9\xC3\xA9\")",
+     "Multiplier=" + std::string(38, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9\n"},
+};
+
+class KeysFromAValueThatRaisesNothing : public StakesKeysTest,
+                                        public ::testing::WithParamInterface<RaisesNothingCase> {};
+
+TEST_P(KeysFromAValueThatRaisesNothing, QuoteItOrStartAtOne) {
+  const RaisesNothingCase& c = GetParam();
+  Start(c.ini);
+  const std::size_t mark = LogLines().size();
+  ASSERT_NO_FATAL_FAILURE(Press(c.key));
+  EXPECT_EQ(NextHelp(), (Help{{c.help, 3000}}));
+  EXPECT_EQ(IniText(), c.iniAfter);
+  EXPECT_EQ(LogLinesSince(mark).empty(), c.iniAfter == c.ini) << "a change is logged, no other";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeysFromAValueThatRaisesNothing,
+                         ::testing::ValuesIn(kRaisesNothingCases));
+
+TEST_F(StakesKeysTest, WithEnabledReadAsOffTheStakesKeysChangeNothingAndTheTallyKeyShows) {
+  Start("Multiplier=5\nKeepHistory=0\n");
+  EditIni("Multiplier=5\nKeepHistory=0\nEnabled=0\n");
+  ASSERT_TRUE(PassGameTime(1000));
+  const std::size_t mark = LogLines().size();
+  ASSERT_NO_FATAL_FAILURE(Press(kPageUp));
+  EXPECT_EQ(NextHelp(), (Help{{"Quillmore is off (Enabled in Quillmore.ini).", 3000}}));
+  ASSERT_NO_FATAL_FAILURE(Press(kPageDown));
+  EXPECT_EQ(NextHelp(), (Help{{"Quillmore is off (Enabled in Quillmore.ini).", 3000}}));
+  EXPECT_EQ(IniText(), "Multiplier=5\nKeepHistory=0\nEnabled=0\n");
+  EXPECT_EQ(LogLinesSince(mark), Lines{});
+  ASSERT_NO_FATAL_FAILURE(Press(0x23));  // End
+  EXPECT_EQ(NextHelp(), (Help{{"This session: no games yet.", 8000}}));
+}
+
+// A game left at its own stakes is no game whose stakes are set: the keys change the multiplier
+// of the next game at its table and say so.
+TEST_F(StakesKeysTest, DuringASkippedGameTheKeysChangeTheTablesNextGame) {
+  Start("Multiplier=10\nPokerMultiplier=10\nShowHelpMessages=0\n");
+  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
+  game.money = 5000;  // ten times $50.00 is more than the player holds
+  ASSERT_TRUE(sim.RunFrame());
+  ASSERT_EQ(State(), StakesState::Skipped);
+  ASSERT_NO_FATAL_FAILURE(Press(kPageUp));
+  EXPECT_EQ(NextHelp(), (Help{{"Poker stakes: x20 from the next game", 3000}}));
+  EXPECT_EQ(IniText(), "Multiplier=10\nPokerMultiplier=20\nShowHelpMessages=0\n");
+  EXPECT_EQ(State(), StakesState::Skipped);
+  EXPECT_TRUE(game.moneyHistory.empty());
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Unable to load from data file, please make sure it exists."}},
         StartupLogCase{"Malformed",
                        "Multiplier=5\nnot a setting\nEnabled\n",
-                       {"loading settings file: Quillmore.ini",
+                       {"loading settings file: Quillmore.ini", "settings file loaded",
                         "cannot parse line: not a setting" + kMalformedTail,
-                        "cannot parse line: Enabled" + kMalformedTail, "settings file loaded"}}),
+                        "cannot parse line: Enabled" + kMalformedTail}}),
     [](const ::testing::TestParamInfo<StartupLogCase>& tested) { return tested.param.name; });
 
 TEST_F(PluginTest, TimeStampsAreLocalTimeWithoutLeadingZeros) {
@@ -197,9 +197,9 @@ TEST_F(PluginTest, SessionReloadStartsAfreshWithoutRegisteringTwice) {
   WriteIni("Multiplier=7\nstray line\n");
   ASSERT_TRUE(sim.RunFrame());
 
-  EXPECT_EQ(LogLines(), Joined(kBanner, {"loading settings file: Quillmore.ini",
-                                         "cannot parse line: stray line" + kMalformedTail,
-                                         "settings file loaded", kTookLine}));
+  EXPECT_EQ(LogLines(),
+            Joined(kBanner, {"loading settings file: Quillmore.ini", "settings file loaded",
+                             "cannot parse line: stray line" + kMalformedTail, kTookLine}));
   EXPECT_EQ(PluginSession().settings.GetText("Multiplier"), "7");
   EXPECT_EQ(sim.ScriptRegistrations(), 1);
   EXPECT_EQ(sim.KeyboardRegistrations(), 1);
