@@ -85,7 +85,7 @@ struct BindingCase {
   const char* ini;
   ButtonBinding up, down, tally, devTools;
   std::uint32_t chordHolds;  // a bit per held button of a chord that can fire
-  Lines logged;              // after "settings file loaded"
+  Lines logged;              // after "settings file loaded", in the file's order
 };
 
 const ButtonBinding kChordUp{kR3, kUp}, kChordDown{kR3, kDown}, kChordRight{kR3, kRight}, kOff{};
@@ -116,15 +116,15 @@ const BindingCase kBindingCases[] = {
      kOff,
      kOff,
      0,
-     {"bad value for Multiplier: \"x\" (a whole number is expected)",
-      "bad value for StakesUpButton: \"R3+Up\" (a button name is expected, such as A, "
+     {"bad value for StakesUpButton: \"R3+Up\" (a button name is expected, such as A, "
       "RightThumb+DpadUp or None); raising the stakes by button is off",
       "bad value for StakesDownButton: \"A+A\" (a button name is expected, such as A, "
       "RightThumb+DpadUp or None); lowering the stakes by button is off",
       "bad value for TallyButton: \"Guide\" (a button name is expected, such as A, "
       "RightThumb+DpadUp or None); the tally by button is off",
       "bad value for DevToolsButton: \"A+B+X\" (a button name is expected, such as A, "
-      "RightThumb+DpadUp or None); switching the developer tools by button is off"}},
+      "RightThumb+DpadUp or None); switching the developer tools by button is off",
+      "bad value for Multiplier: \"x\" (a whole number is expected)"}},
     {"the later of two on the same buttons is off, after the keys' clashes",
      "TallyKey=PageUp\nTallyButton=r3 + DPADUP\nDevToolsButton=DpadUp\n",
      kChordUp,
