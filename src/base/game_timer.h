@@ -18,26 +18,6 @@ constexpr std::uint32_t GameTimeBetween(std::int32_t from, std::int32_t to) {
   return static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from);
 }
 
-// The game timer read at most once in a pass, by the first step that needs it: the steps
-// that follow it on a cadence (the settings file's look, the search for a pad) share the read.
-class PassTimer {
- public:
-  // Whether a step of this pass has read it: one that only follows a cadence and has no call to
-  // spare waits for such a pass.
-  bool WasRead() const { return read_; }
-  std::int32_t Now() {
-    if (!read_) {
-      now_ = ReadGameTimer();
-      read_ = true;
-    }
-    return now_;
-  }
-
- private:
-  bool read_ = false;
-  std::int32_t now_ = 0;
-};
-
 // Durations on the game timer.
 class GameStopwatch {
  public:

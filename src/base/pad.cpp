@@ -10,7 +10,7 @@ PadButtons HeldButtons(const xinput::State& state) {
   return held;
 }
 
-void Pad::ReadSlot(xinput::GetStateFunction getState, PassTimer& timer) {
+void Pad::ReadSlot(xinput::GetStateFunction getState) {
   pressed_ = 0;
   released_ = 0;
   xinput::State state{};
@@ -23,9 +23,7 @@ void Pad::ReadSlot(xinput::GetStateFunction getState, PassTimer& timer) {
     return;
   }
   // With no pad in use, Read let this pass look at the empty slots.
-  const std::int32_t now = timer.Now();
   looked_ = true;
-  lastLook_ = now;
   for (DWORD slot = 0; slot < xinput::kSlotCount; ++slot) {
     if (getState(slot, &state) != xinput::kSuccess) continue;
     slot_ = static_cast<int>(slot);

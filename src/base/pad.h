@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "base/game_timer.h"
 #include "host/xinput.h"
 
 namespace quillmore {
@@ -28,20 +27,18 @@ PadButtons HeldButtons(const xinput::State& state);
 class Pad {
  public:
   // The pass's read. With a pad in use, its slot alone; with none, the four slots at the first
-  // pass that read the game timer and then at most once per second of game time, since XInput
-  // is slow to answer for an empty slot. The look takes the timer the pass read (between games,
-  // for the settings file's look) and reads it for nothing of its own, so that a pass without a
-  // pad makes no native call more. A getState of nullptr (no XInput library) reads nothing.
-  void Read(xinput::GetStateFunction getState, PassTimer& timer) {
-    // Inline, the pass without a pad costs a few compares: no call, no look, nothing read.
-    if (slot_ < 0 && (getState == nullptr || !timer.WasRead() ||
-                      (looked_ && GameTimeBetween(lastLook_, timer.Now()) < kLookIntervalMs))) {
-      return;
-    }
-    ReadSlot(getState, timer);
+  // pass and then on the passes that look at the settings file (lookDue: once a second of game
+  // time, between games), since XInput is slow to answer for an empty slot. So the pass without
+  // a pad reads the game timer no more than before. A getState of nullptr (no XInput library)
+  // reads nothing.
+  void Read(xinput::GetStateFunction getState, bool lookDue) {
+    if (slot_ < 0 && ((looked_ && !lookDue) || getState == nullptr)) return;
+    ReadSlot(getState);
   }
 
   bool InUse() const { return slot_ >= 0; }
+  // Whether the slots have been looked at once: the first pass looks at them all.
+  bool looked() const { return looked_; }
   int slot() const { return slot_; }
   PadButtons held() const { return held_; }
   // Presses that began at this read, and presses the pad saw begin that ended at it. A button
@@ -60,16 +57,13 @@ class Pad {
   void NoteKeyInput() { lastInputOnPad_ = false; }
 
  private:
-  static constexpr std::uint32_t kLookIntervalMs = 1000;
-
-  void ReadSlot(xinput::GetStateFunction getState, PassTimer& timer);
+  void ReadSlot(xinput::GetStateFunction getState);
   void Take(PadButtons now, bool first);
   void Lose();
 
   int slot_ = -1;  // -1: no pad in use
   bool lastInputOnPad_ = false;
   bool looked_ = false;
-  std::int32_t lastLook_ = 0;
   PadButtons held_ = 0;
   PadButtons pressed_ = 0;
   PadButtons released_ = 0;

@@ -110,19 +110,27 @@ bool Pressed(const Settings& settings, KeyAction action) {
   return done;
 }
 
-void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
-  PassTimer timer;
-  session.timedHelp.RunDeferred();
-  // Never while a game is followed: its buy-in check and its payout use the same settings.
-  if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue(timer)) {
-    LookAtSettingsFile(process, session);
-  }
-  session.tracker.Update();
-  const std::uint32_t acted = keyReleased ? RunKeyActions(process, session) : 0;
-  session.pad.Read(process.getPadState, timer);
+// The pad's bindings and the game's D-pad actions, on a pass with a pad in use: out of the pass's
+// own code for the same reason as the keys'.
+[[gnu::noinline]] void RunPadSteps(Process& process, Session& session, std::uint32_t acted,
+                                   bool lookDue) {
+  session.pad.Read(process.getPadState, lookDue);
   if (session.pad.released() != 0) RunButtonActions(process, session, acted);
   if ((session.pad.held() & session.settings.buttonBindings().chordHolds()) != 0) {
     KeepChordPressesFromGame(session.settings, session.pad);
+  }
+}
+
+void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
+  session.timedHelp.RunDeferred();
+  // Never while a game is followed: its buy-in check and its payout use the same settings.
+  const bool lookDue =
+      session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue();
+  if (lookDue) LookAtSettingsFile(process, session);
+  session.tracker.Update();
+  const std::uint32_t acted = keyReleased ? RunKeyActions(process, session) : 0;
+  if (session.pad.InUse() || lookDue || !session.pad.looked()) {
+    RunPadSteps(process, session, acted, lookDue);
   }
 }
 

@@ -17,8 +17,8 @@ class SettingsWatch {
  public:
   void Start() { lastLook_ = ReadGameTimer(); }
   // True, and the look taken, once a second of game time has passed since the last one.
-  bool LookDue(PassTimer& timer) {
-    const std::int32_t now = timer.Now();
+  bool LookDue() {
+    const std::int32_t now = ReadGameTimer();
     // A timer that jumps backwards (a new session) counts as time gone by, not as weeks to
     // wait.
     if (GameTimeBetween(lastLook_, now) < kLookIntervalMs) return false;

@@ -13,7 +13,6 @@ namespace {
 
 using quillmore::Pad;
 using quillmore::PadBit;
-using quillmore::PassTimer;
 using testing_support::PluginTest;
 namespace xinput = quillmore::xinput;
 
@@ -25,12 +24,8 @@ constexpr int kNoHeld = -1;
 
 class PadTest : public PluginTest {
  protected:
-  // A pass between games, which reads the game timer for the settings file's look.
-  void Read() {
-    PassTimer timer;
-    timer.Now();
-    pad.Read(quillmore::LoadXInput(), timer);
-  }
+  // A pass; lookDue: one that looks at the settings file (once a second, between games).
+  void Read(bool lookDue = false) { pad.Read(quillmore::LoadXInput(), lookDue); }
   // Slot 0 holds these buttons at the next read.
   void Hold(std::uint16_t buttons, std::uint8_t rightTrigger = 0) {
     game.pads[0] = {true, buttons, 0, rightTrigger};
@@ -103,8 +98,8 @@ TEST_F(PadTest, AButtonHeldAtTheFirstReadOrAtADisconnectEndsNoPress) {
   Read();
   EXPECT_FALSE(pad.InUse());
   EXPECT_EQ(pad.held(), 0u);
-  game.gameTimer += 1000;
-  Hold(0);  // back, with the button let go while it was away
+  game.pads[0] = {true, 0, 0, 0};
+  Read(true);  // back at the next look, with the button let go while it was away
   EXPECT_TRUE(pad.InUse());
   EXPECT_EQ(pad.released(), 0u);
 }
@@ -120,51 +115,37 @@ TEST_F(PadTest, ATriggerIsHeldFromHalfWayDown) {
   EXPECT_TRUE(pad.Completes(kNoHeld, kRT));
 }
 
-TEST_F(PadTest, TheFirstConnectedSlotIsReadAloneAndEmptySlotsOnceASecond) {
+TEST_F(PadTest, TheFirstConnectedSlotIsReadAloneAndEmptySlotsOnlyWithTheSettingsLook) {
   const std::array<std::int32_t, 4> none{};
   const std::array<std::int32_t, 4> all{1, 1, 1, 1};
   Read();
   EXPECT_EQ(game.framePadReads, all) << "the first read looks at every slot";
   game.framePadReads = {};
-  game.gameTimer += 999;
   Read();
-  EXPECT_EQ(game.framePadReads, none) << "not again within a second";
-  game.gameTimer += 1;
+  EXPECT_EQ(game.framePadReads, none) << "not again until the settings file's look";
   game.pads[2].connected = true;
   game.pads[3].connected = true;
-  Read();
+  Read(true);
   EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{1, 1, 1, 0}));
   EXPECT_EQ(pad.slot(), 2);
-  for (int i = 0; i < 3; ++i) {
+  for (const bool lookDue : {false, true, false}) {
     game.framePadReads = {};
-    Read();
+    Read(lookDue);
     EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{0, 0, 1, 0}));
   }
-  // Slot 2 goes; slot 3 is found at the next look, a second after the last.
+  // Slot 2 goes; slot 3 is found at the next look.
   game.pads[2].connected = false;
   Read();
   EXPECT_FALSE(pad.InUse());
-  game.framePadReads = {};
-  game.gameTimer += 1000;
   Read();
+  EXPECT_FALSE(pad.InUse());
+  Read(true);
   EXPECT_EQ(pad.slot(), 3);
 }
 
-TEST_F(PadTest, APassThatReadNoTimerLooksForNoPad) {
-  game.pads[0].connected = true;
-  PassTimer timer;
-  pad.Read(quillmore::LoadXInput(), timer);
-  EXPECT_FALSE(pad.InUse());
-  EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{}));
-  Read();
-  EXPECT_TRUE(pad.InUse());
-}
-
 TEST_F(PadTest, NoXInputReadsNothing) {
-  PassTimer timer;
-  timer.Now();
   game.pads[0].connected = true;
-  pad.Read(nullptr, timer);
+  pad.Read(nullptr, true);
   EXPECT_FALSE(pad.InUse());
   EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{}));
 }
