@@ -32,17 +32,18 @@ void WriteHistory(int rows) {
 void HistoryRead(benchmark::State& run, std::vector<std::string>& failures) {
   WriteHistory(kHistoryRows);
   quillmore::HistoryTotals totals;
+  bool read = true;
   // Processor time, as the other figures: the machine is shared, and waiting for it is not
   // the plug-in's cost.
   std::clock_t spent = 0;
   for (auto _ : run) {
     const std::clock_t start = std::clock();
-    totals = quillmore::ReadHistoryTotals(quillmore::kHistoryFileName);
+    read = !quillmore::ReadHistoryTotals(quillmore::kHistoryFileName, totals) && read;
     spent += std::clock() - start;
     benchmark::DoNotOptimize(totals);
   }
   std::remove(quillmore::kHistoryFileName);
-  if (totals.games != kHistoryRows || totals.unreadableLines != 0) {
+  if (!read || totals.games != kHistoryRows || totals.badLines != 0) {
     run.SkipWithError("the rows written did not read back");
     return;
   }

@@ -72,7 +72,24 @@ void Write(const sim::app::StateChange& change, game_fuzz::InputWriter& out, std
   }
   if (change.propsetLoadFrames) out.PropsetLoad(*change.propsetLoadFrames);
   for (const sim::app::KeyStroke& key : change.keys) {
-    out.Key(static_cast<std::uint8_t>(key.code), static_cast<int>(key.motion));
+    constexpr int kDown = 1, kUp = 2;  // as KeyMotion numbers them
+    const auto code = static_cast<std::uint8_t>(key.code);
+    if (key.modifiers.empty()) {
+      out.Key(code, static_cast<int>(key.motion));
+      continue;
+    }
+    // The modifiers around the key's own events, as the simulator plays them.
+    if (key.motion != sim::app::KeyMotion::Up) {
+      for (const std::uint32_t modifier : key.modifiers) {
+        out.Key(static_cast<std::uint8_t>(modifier), kDown);
+      }
+    }
+    out.Key(code, static_cast<int>(key.motion));
+    if (key.motion != sim::app::KeyMotion::Down) {
+      for (auto modifier = key.modifiers.rbegin(); modifier != key.modifiers.rend(); ++modifier) {
+        out.Key(static_cast<std::uint8_t>(*modifier), kUp);
+      }
+    }
   }
 }
 

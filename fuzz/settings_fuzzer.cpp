@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "config/log.h"
 #include "config/setting_table.h"
@@ -41,20 +42,30 @@ struct Expected {
 };
 
 // A key name worked out apart from the plug-in's own table: the Windows key code in the low
-// byte and the modifiers (Ctrl 1, Shift 2, Alt 4) in the next; None is 0.
+// byte and the modifiers (Ctrl 1, Shift 2, Alt 4) in the next; None is 0. Spaces and tabs
+// around the name and each '+' do not count.
 std::optional<std::int64_t> ExpectedKeyName(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::int64_t modifiers = 0;
-  for (bool more = true; more;) {
-    more = false;
-    for (const auto& [prefix, bit] : {std::pair{"ctrl+", 1}, {"shift+", 2}, {"alt+", 4}}) {
-      if (text.rfind(prefix, 0) != 0) continue;
-      if ((modifiers & bit) != 0) return std::nullopt;
-      modifiers |= bit;
-      text.erase(0, std::string_view(prefix).size());
-      more = true;
-    }
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t plus = std::min(text.find('+', start), text.size());
+    const std::string part = text.substr(start, plus - start);
+    const std::size_t first = part.find_first_not_of(" \t");
+    parts.push_back(first == std::string::npos
+                        ? std::string()
+                        : part.substr(first, part.find_last_not_of(" \t") - first + 1));
+    if (plus == text.size()) break;
+    start = plus + 1;
   }
+  std::int64_t modifiers = 0;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    const std::map<std::string, std::int64_t> kModifierBits = {
+        {"ctrl", 1}, {"shift", 2}, {"alt", 4}};
+    const auto bit = kModifierBits.find(parts[i]);
+    if (bit == kModifierBits.end() || (modifiers & bit->second) != 0) return std::nullopt;
+    modifiers |= bit->second;
+  }
+  text = parts.back();
   if (text == "none") return modifiers == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
   static const std::map<std::string, std::int64_t> kNamed = {
       {"add", 0x6B},     {"subtract", 0x6D}, {"multiply", 0x6A}, {"divide", 0x6F},

@@ -45,7 +45,7 @@ class InputWriter {
   void ChangeMoney(std::int32_t cents) { Amount(Op::ChangeMoney, cents); }
   void Minigame(int which) { OpAnd(Op::Minigame, static_cast<std::uint8_t>(which)); }
   void Notification(bool showing) { OpAnd(Op::Notification, showing ? 1 : 0); }
-  // motion: 0 press, 1 down, 2 up
+  // motion: 0 press, 1 down, 2 up, 3 press with Ctrl let go before the key
   void Key(std::uint8_t code, int motion) {
     OpAnd(Op::Key, static_cast<std::uint8_t>(motion << 6 | kRawKey));
     Byte(code);

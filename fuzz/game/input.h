@@ -16,13 +16,13 @@
 namespace game_fuzz {
 
 enum class Op : std::uint8_t {
-  RunFrames,       // value frames, 1 to 256
-  SetMoney,        // value cents
-  ChangeMoney,     // value cents, added with saturation as the game's purse does
-  Minigame,        // value 0 none, 1 poker, 2 blackjack, 3 dominoes, 4 five finger fillet
-  Notification,    // value 1 shows the game's money notification, 0 hides it
-  Key,             // value key code, extra 0 press, 1 down, 2 up
-  FrameMs,         // value game milliseconds per frame from now on
+  RunFrames,     // value frames, 1 to 256
+  SetMoney,      // value cents
+  ChangeMoney,   // value cents, added with saturation as the game's purse does
+  Minigame,      // value 0 none, 1 poker, 2 blackjack, 3 dominoes, 4 five finger fillet
+  Notification,  // value 1 shows the game's money notification, 0 hides it
+  Key,      // value key code, extra 0 press, 1 down, 2 up, 3 press with Ctrl let go before the key
+  FrameMs,  // value game milliseconds per frame from now on
   TimerJump,       // value milliseconds the game timer skips before the next frame
   PropsetLoad,     // value frames a requested propset needs; negative: never
   Event,           // value event type, data its items
@@ -186,7 +186,7 @@ inline Command ReadCommand(ByteReader& in) {
       break;
     case Op::Key: {
       const std::uint8_t key = in.Byte();
-      command.extra = (key >> 6) == 3 ? 0 : key >> 6;
+      command.extra = key >> 6;
       const std::uint8_t index = key & 63;
       command.value = index == kRawKey ? in.Byte() : kKeys[index];
       break;

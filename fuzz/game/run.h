@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/keys.h"
 #include "check/checker.h"
 #include "check/plugin_state.h"
 #include "core/edit_time.h"
@@ -75,8 +76,11 @@ class GameRun {
     game.keepHistory = false;
     game.recordCallDetails = false;
     if (input.timerNearWrap) game.gameTimer = INT32_MAX - kFramesBeforeWrap * game.frameMs;
-    // The key table outlives a script; a press left from the previous input must not count.
-    for (std::uint32_t key = 0; key < 255; ++key) simulator_->SendKey(key, false);
+    // The key table outlives a script; a key left down or a press left from the previous input
+    // must not count: every key is let up and what that completes is taken away.
+    for (std::uint32_t key = 0; key < 255; ++key) simulator_->SendKey(key, true);
+    quillmore::TakeKeyReleases();
+    quillmore::TakeKeyPresses();
     log_.Restart();
     history_.Restart();
 
@@ -127,6 +131,16 @@ class GameRun {
         break;
       case Op::Key: {
         const auto key = static_cast<std::uint32_t>(command.value);
+        if (command.extra == 3) {
+          // Ctrl down before the key and up before it: the press counts with Ctrl, a rule a
+          // press with Ctrl held around it cannot tell from one judged at the release.
+          constexpr std::uint32_t kCtrl = 17;
+          simulator_->SendKey(kCtrl, false);
+          simulator_->SendKey(key, false);
+          simulator_->SendKey(kCtrl, true);
+          simulator_->SendKey(key, true);
+          break;
+        }
         if (command.extra != 2) simulator_->SendKey(key, false);
         if (command.extra != 1) simulator_->SendKey(key, true);
         break;

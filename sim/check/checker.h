@@ -158,8 +158,11 @@ class Checker {
   std::string Settled(const PassStart& pass);
   // sim/check/tally_rule.cpp
   std::string Counted(const std::vector<std::string>& log, const std::vector<std::string>* history);
-  std::string TallyLine(const std::string& line);
-  std::string Figure(const char* which, const std::string& text, std::optional<Figures>& last);
+  // written: whether the pass wrote the game's history row; nullopt where it is not followed.
+  std::string TallyLine(const std::string& line, std::optional<bool> written);
+  // counted: whether the figures must count the game; nullopt: they may or may not.
+  std::string Figure(const char* which, const std::string& text, std::optional<Figures>& last,
+                     std::optional<bool> counted);
   std::string HistoryRow(const std::string& row);
 
   Limits limits_;

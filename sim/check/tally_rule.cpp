@@ -1,8 +1,9 @@
 // The rule "the tally and the history tell the game": each game the plug-in pays out is counted
 // once, in its tally's log line and, where the history is kept and followed, in one row of
-// Quillmore-history.csv, with the figures the checker measured from the money. The texts are
-// read with the checker's own reading of dollars, so that a fault in the plug-in's money texts
-// shows rather than cancels out.
+// Quillmore-history.csv, with the figures the checker measured from the money. All time counts
+// what the file holds: it moves by the game when the game's row was written, and stays when it
+// was not (the log then says why). The texts are read with the checker's own reading of dollars,
+// so that a fault in the plug-in's money texts shows rather than cancels out.
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -34,12 +35,13 @@ std::optional<std::int64_t> Dollars(std::string_view text) {
   return negative ? -cents : cents;
 }
 
-// "+$12.34 in 3 games", "-$0.05 in 1 game": the tally's figures.
+// "+$12.34 in 3 games", "-$0.05 in 1 game", "no games yet": the tally's figures.
 struct Read {
   std::int64_t cents = 0;
   std::int64_t games = 0;
 };
 std::optional<Read> TallyFigures(std::string_view text) {
+  if (text == "no games yet") return Read{};
   if (text.size() < 2 || (text[0] != '+' && text[0] != '-') || text[1] != '$') return std::nullopt;
   const std::size_t in = text.find(" in ");
   if (in == std::string_view::npos) return std::nullopt;
@@ -96,32 +98,53 @@ std::string Checker::Counted(const std::vector<std::string>& log,
     session_ = allTime_ = std::nullopt;
     sessionFromStart_ = false;
   }
+  // Whether the pass wrote a row: the file itself says, where the driver follows it.
+  std::optional<bool> written;
+  if (history != nullptr) {
+    written = false;
+    for (const std::string& row : *history) {
+      if (row.empty() || row == quillmore::kHistoryHeader) continue;
+      if (*written) return Broken(kRule, "a second history row in one pass: \"" + row + "\"");
+      written = true;
+      std::string broken = HistoryRow(row);
+      if (!broken.empty()) return broken;
+    }
+  }
   bool tallied = false;
+  bool allTimeTold = false;
+  bool writeFailureTold = false;
   for (const std::string& line : log) {
+    if (line.rfind(quillmore::log_texts::kCannotWriteHistory, 0) == 0) writeFailureTold = true;
     if (line.rfind(quillmore::log_texts::kTally, 0) != 0) continue;
     if (tallied) return Broken(kRule, "a second tally line in one pass: \"" + line + "\"");
     tallied = true;
-    std::string broken = TallyLine(line);
+    allTimeTold = line.find(quillmore::log_texts::kTallyAllTime) != std::string::npos;
+    std::string broken = TallyLine(line, written);
     if (!broken.empty()) return broken;
   }
   if (paid_ && logReadable_ && !tallied) {
     return Broken(kRule, "the game paid out was not counted: no tally line followed the payout");
   }
-  if (history == nullptr) return {};
-  bool kept = false;
-  for (const std::string& row : *history) {
-    if (row.empty() || row == quillmore::kHistoryHeader) continue;
-    if (kept) return Broken(kRule, "a second history row in one pass: \"" + row + "\"");
-    kept = true;
-    std::string broken = HistoryRow(row);
-    if (!broken.empty()) return broken;
+  if (!paid_ || !logReadable_ || !written) return {};
+  if (*written && !allTimeTold) {
+    return Broken(kRule,
+                  "the game's history row was written, but its tally line gives no all time");
+  }
+  if (*written && writeFailureTold) {
+    return Broken(kRule, "the game's history row was written, but the log says it could not be");
+  }
+  if (!*written && allTimeTold && !writeFailureTold) {
+    return Broken(kRule,
+                  "the history is kept, but the game's row was not written and the log "
+                  "does not say why");
   }
   return {};
 }
 
-// "tally: this session +$10.00 in 1 game, all time +$25.00 in 3 games": each figure one game
-// and what the player got on from the last it gave.
-std::string Checker::TallyLine(const std::string& line) {
+// "tally: this session +$10.00 in 1 game, all time +$25.00 in 3 games": this session's figures
+// one game and what the player got on from the last it gave; all time the same when the game's
+// row was written, unchanged when it was not, and either where the history is not followed.
+std::string Checker::TallyLine(const std::string& line, std::optional<bool> written) {
   if (!paid_) {
     if (!stateKnown_) {
       session_ = allTime_ = std::nullopt;  // what it counted cannot be told
@@ -133,18 +156,19 @@ std::string Checker::TallyLine(const std::string& line) {
   const std::string_view figures =
       std::string_view(line).substr(std::string_view(quillmore::log_texts::kTally).size());
   const std::size_t allTime = figures.find(quillmore::log_texts::kTallyAllTime);
-  std::string broken = Figure("this session", std::string(figures.substr(0, allTime)), session_);
+  std::string broken =
+      Figure("this session", std::string(figures.substr(0, allTime)), session_, true);
   if (broken.empty() && allTime != std::string_view::npos) {
     broken = Figure("all time",
                     std::string(figures.substr(
                         allTime + std::string_view(quillmore::log_texts::kTallyAllTime).size())),
-                    allTime_);
+                    allTime_, written);
   }
   return broken;
 }
 
 std::string Checker::Figure(const char* which, const std::string& text,
-                            std::optional<Figures>& last) {
+                            std::optional<Figures>& last, std::optional<bool> counted) {
   const std::optional<Read> read = TallyFigures(text);
   if (!read) return Broken(kRule, std::string("the tally's ") + which + " reads \"" + text + "\"");
   const std::int64_t got = paid_->result + paid_->moved;
@@ -153,14 +177,17 @@ std::string Checker::Figure(const char* which, const std::string& text,
   if (!before && read->games == 1 && std::string_view(which) == "this session") before = Figures{};
   last = Figures{read->cents, read->games};
   if (!before) return {};
-  if (read->games != before->games + 1 || read->cents != before->cents + got) {
-    return Broken(kRule, std::string("the tally's ") + which + " went from " +
-                             Cents(before->cents) + " in " + std::to_string(before->games) +
-                             " games to " + Cents(read->cents) + " in " +
-                             std::to_string(read->games) + " for a game in which the player got " +
-                             Cents(got));
-  }
-  return {};
+  const Figures moved{before->cents + got, before->games + 1};
+  const bool isMoved = read->games == moved.games && read->cents == moved.cents;
+  const bool isSame = read->games == before->games && read->cents == before->cents;
+  if (counted ? (*counted ? isMoved : isSame) : (isMoved || isSame)) return {};
+  const std::string why = !counted   ? ""
+                          : *counted ? " (its history row was written)"
+                                     : " (its history row was not written)";
+  return Broken(kRule, std::string("the tally's ") + which + " went from " + Cents(before->cents) +
+                           " in " + std::to_string(before->games) + " games to " +
+                           Cents(read->cents) + " in " + std::to_string(read->games) +
+                           " for a game in which the player got " + Cents(got) + why);
 }
 
 // "2026-12-16 21:04:11,Poker,3,5.00,5.00,10.00,15.00,11500.00", its time perhaps left out.

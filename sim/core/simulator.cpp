@@ -87,8 +87,15 @@ void Simulator::SendKey(std::uint32_t key, bool isUp) {
   constexpr std::uint32_t kAlt = 18;
   const bool withAlt = altDown_;
   if (key == kAlt) altDown_ = !isUp;
+  // Windows reports the key's state before the event: a press of a key that is down is a
+  // repeat, and a release always follows a down key.
+  bool wasDown = true;
+  if (key < keysDown_.size()) {
+    wasDown = isUp || keysDown_[key];
+    keysDown_[key] = !isUp;
+  }
   if (keyboardHandler_ == nullptr) return;
-  keyboardHandler_(key, 1, 0, 0, withAlt ? 1 : 0, isUp ? 1 : 0, isUp ? 1 : 0);
+  keyboardHandler_(key, 1, 0, 0, withAlt ? 1 : 0, wasDown ? 1 : 0, isUp ? 1 : 0);
 }
 
 void Simulator::PressKey(std::uint32_t key) {

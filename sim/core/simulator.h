@@ -2,6 +2,7 @@
 // state lives here, and a test or the command-line tool drives it one frame at a time.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,9 @@ class Simulator {
   void ReloadSession();
 
   // A keyboard event, delivered now through the registered handler from the calling thread.
-  // While Alt (key 18) is down, every event carries the with-Alt flag, as Windows sends it.
+  // While Alt (key 18) is down, every event carries the with-Alt flag, as Windows sends it. A
+  // press of a key that is already down is a repeat (its was-down-before flag set), as Windows
+  // sends while a key is held.
   void SendKey(std::uint32_t key, bool isUp);
   // Down, then up: a completed press.
   void PressKey(std::uint32_t key);
@@ -86,6 +89,7 @@ class Simulator {
   bool stalled_ = false;
   bool assembling_ = false;
   bool altDown_ = false;
+  std::array<bool, 256> keysDown_{};
   CallRecord current_;
   std::uint64_t resultArea_[8] = {};
   std::function<void(const CallRecord&)> callSink_;

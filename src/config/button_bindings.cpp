@@ -6,21 +6,6 @@
 
 namespace quillmore {
 
-const char* ButtonBindingOffText(Setting setting) {
-  switch (setting) {
-    case Setting::StakesUpButton:
-      return "; raising the stakes by button is off";
-    case Setting::StakesDownButton:
-      return "; lowering the stakes by button is off";
-    case Setting::TallyButton:
-      return "; the tally by button is off";
-    case Setting::DevToolsButton:
-      return "; switching the developer tools by button is off";
-    default:
-      return "";
-  }
-}
-
 void ButtonBindings::Refresh(const SettingTable& table) {
   canFire_ = 0;
   chordHolds_ = 0;

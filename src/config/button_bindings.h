@@ -17,10 +17,6 @@ inline constexpr std::array<Setting, kKeyActionCount> kButtonSettings = {
     Setting::StakesUpButton, Setting::StakesDownButton, Setting::TallyButton,
     Setting::DevToolsButton};
 
-// What the log adds to a button name that does not read: "; raising the stakes by button is
-// off"; the empty text for a setting that is no button binding.
-const char* ButtonBindingOffText(Setting setting);
-
 // The bindings as the settings table read them (a name that does not read: off), with the later
 // of two on the same buttons off. Owned by Settings, which refreshes them after each reading.
 class ButtonBindings {

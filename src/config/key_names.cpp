@@ -77,21 +77,36 @@ constexpr std::array<std::pair<const char*, std::uint32_t>, 3> kModifiers = {{
     {"Alt+", kModifierAlt},
 }};
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::uint32_t ModifierBit(std::string_view name) {
+  for (const auto& [prefix, bit] : kModifiers) {
+    const std::string_view word(prefix);
+    if (SameLetters(name, word.substr(0, word.size() - 1))) return bit;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::optional<KeyBinding> ParseKeyName(std::string_view text) {
   KeyBinding binding;
-  for (bool found = true; found;) {
-    found = false;
-    for (const auto& [prefix, bit] : kModifiers) {
-      const std::string_view p(prefix);
-      if (!StartsWithLetters(text, p)) continue;
-      if ((binding.modifiers & bit) != 0) return std::nullopt;
-      binding.modifiers |= bit;
-      text.remove_prefix(p.size());
-      found = true;
-    }
+  // Every part before the last '+' names a modifier, each once.
+  for (std::size_t plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+')) {
+    const std::uint32_t bit = ModifierBit(Trimmed(text.substr(0, plus)));
+    if (bit == 0 || (binding.modifiers & bit) != 0) return std::nullopt;
+    binding.modifiers |= bit;
+    text.remove_prefix(plus + 1);
   }
+  text = Trimmed(text);
   if (SameLetters(text, "None")) {
     if (binding.modifiers != 0) return std::nullopt;
     return KeyBinding{};

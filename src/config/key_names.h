@@ -29,8 +29,9 @@ inline KeyBinding UnpackKeyBinding(std::int32_t packed) {
 }
 
 // Names in any letter case, modifiers "Ctrl+", "Shift+", "Alt+" in front in any order; "None"
-// is off. Nothing for a name that is not in the list (a modifier twice, a modifier alone,
-// spaces).
+// is off. Spaces and tabs around the name and around each '+' do not count ("Ctrl + K",
+// "None "). Nothing for a name that is not in the list (a modifier twice, a modifier alone,
+// a space inside a name).
 std::optional<KeyBinding> ParseKeyName(std::string_view text);
 
 // The binding as the list spells it, modifiers in the order Ctrl, Shift, Alt: "Ctrl+PageUp".

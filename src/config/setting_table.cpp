@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "config/button_bindings.h"
 #include "config/log_texts.h"
 #include "config/settings.h"
 
@@ -24,7 +23,7 @@ constexpr KindRule kKindRules[] = {
     {ReadKeyName, "a key name", ", such as F2, PageUp, Ctrl+K or None", ""},
     // Only SessionLossLimit holds dollars, and a bad one leaves no limit.
     {ReadDollars, "a whole number of dollars, 0 or more,", "", "; there is no loss limit"},
-    // The outcome names the action (ButtonBindingOffText).
+    // The outcome names the action (the row's own).
     {ReadButtonName, "a button name", ", such as A, RightThumb+DpadUp or None", ""},
 };
 static_assert(std::size(kKindRules) == kSettingKindCount, "one rule per SettingKind");
@@ -70,7 +69,7 @@ std::string SettingTable::ValueMistake(Setting setting, const Settings& settings
   if (value.verdict == Verdict::Unreadable) {
     return std::string(log_texts::kBadValue) + row.name + ": " + quoted + " (" +
            RuleOf(row.kind).expected + " is expected" + RuleOf(row.kind).examples + ")" +
-           RuleOf(row.kind).outcome + ButtonBindingOffText(setting);
+           (row.badOutcome != nullptr ? row.badOutcome : RuleOf(row.kind).outcome);
   }
   return std::string("value for ") + row.name + ": " + quoted + " is read as " +
          std::to_string(value.value);

@@ -60,6 +60,9 @@ struct SettingRow {
   SettingKind kind;
   const char* defaultText;  // in the store before the file is read; nullptr: none
   BadValue bad;
+  // After the log's closing bracket, what a bad value leaves, when the kind's own words do not
+  // say it; nullptr: the kind's.
+  const char* badOutcome = nullptr;
 };
 
 // Every bad value is also named in the log once per reading (config/settings_report.h).
@@ -81,12 +84,16 @@ inline constexpr SettingRow kSettingRows[] = {
     // A value that does not read keeps the history: a typo must not lose the player's record.
     {Setting::KeepHistory, "KeepHistory", SettingKind::Flag, "1", BadValue::CountsAsDefault},
     // In this order a clash of two keys is settled (config/key_bindings.h).
-    {Setting::StakesUpKey, "StakesUpKey", SettingKind::KeyName, "PageUp",
-     BadValue::CountsAsDefault},
+    // A key name that does not read switches the key off: its default could be the very key
+    // the player moved it away from.
+    {Setting::StakesUpKey, "StakesUpKey", SettingKind::KeyName, "PageUp", BadValue::CountsAsOff,
+     "; raising the stakes by key is off"},
     {Setting::StakesDownKey, "StakesDownKey", SettingKind::KeyName, "PageDown",
-     BadValue::CountsAsDefault},
-    {Setting::TallyKey, "TallyKey", SettingKind::KeyName, "End", BadValue::CountsAsDefault},
-    {Setting::DevToolsKey, "DevToolsKey", SettingKind::KeyName, "F2", BadValue::CountsAsDefault},
+     BadValue::CountsAsOff, "; lowering the stakes by key is off"},
+    {Setting::TallyKey, "TallyKey", SettingKind::KeyName, "End", BadValue::CountsAsOff,
+     "; the tally by key is off"},
+    {Setting::DevToolsKey, "DevToolsKey", SettingKind::KeyName, "F2", BadValue::CountsAsOff,
+     "; switching the developer tools by key is off"},
     // 0 is no limit, so a value that does not read sets none rather than one the player never
     // chose.
     {Setting::SessionLossLimit, "SessionLossLimit", SettingKind::Dollars, "0",
@@ -94,13 +101,13 @@ inline constexpr SettingRow kSettingRows[] = {
     // In this order a clash of two button bindings is settled (config/button_bindings.h). A name
     // that does not read switches that binding off: the key still does the action.
     {Setting::StakesUpButton, "StakesUpButton", SettingKind::ButtonName, "RightThumb+DpadUp",
-     BadValue::CountsAsOff},
+     BadValue::CountsAsOff, "; raising the stakes by button is off"},
     {Setting::StakesDownButton, "StakesDownButton", SettingKind::ButtonName, "RightThumb+DpadDown",
-     BadValue::CountsAsOff},
+     BadValue::CountsAsOff, "; lowering the stakes by button is off"},
     {Setting::TallyButton, "TallyButton", SettingKind::ButtonName, "RightThumb+DpadRight",
-     BadValue::CountsAsOff},
+     BadValue::CountsAsOff, "; the tally by button is off"},
     {Setting::DevToolsButton, "DevToolsButton", SettingKind::ButtonName, "None",
-     BadValue::CountsAsOff},
+     BadValue::CountsAsOff, "; switching the developer tools by button is off"},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 

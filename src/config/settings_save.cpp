@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "config/file_error.h"
 #include "config/file_stamp.h"
 #include "config/settings.h"
 #include "host/platform.h"
@@ -18,22 +19,6 @@
 namespace quillmore {
 namespace {
 
-// Windows' codes, natively too, so that both builds say the same.
-std::string Reason(DWORD code) {
-  switch (code) {
-    case ERROR_ACCESS_DENIED:
-      return "access is denied";
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return "another program is using the file";
-    case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_FULL:
-      return "the disk is full";
-    default:
-      return "error " + std::to_string(code);
-  }
-}
-
 #ifdef _WIN32
 DWORD WriteWhole(const char* fileName, const std::string& bytes) {
   const HANDLE file = CreateFileA(fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -47,37 +32,23 @@ DWORD WriteWhole(const char* fileName, const std::string& bytes) {
   return ok ? 0 : (failure != 0 ? failure : ERROR_DISK_FULL);
 }
 #else
-DWORD FromErrno(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return ERROR_ACCESS_DENIED;
-    case ENOSPC:
-      return ERROR_DISK_FULL;
-    default:
-      return 0x20000000u | static_cast<DWORD>(error);
-  }
-}
-
 DWORD WriteWhole(const char* fileName, const std::string& bytes) {
   const int file = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return FromErrno(errno);
+  if (file < 0) return FileErrorOfErrno(errno);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = ::write(file, bytes.data() + done, bytes.size() - done);
     if (written <= 0) {
       const int error = written < 0 ? errno : ENOSPC;
       ::close(file);
-      return FromErrno(error);
+      return FileErrorOfErrno(error);
     }
     done += static_cast<std::size_t>(written);
   }
   const bool synced = ::fsync(file) == 0;
   const int error = errno;
   ::close(file);
-  return synced ? 0 : FromErrno(error);
+  return synced ? 0 : FileErrorOfErrno(error);
 }
 #endif
 
@@ -97,12 +68,12 @@ std::optional<std::string> SaveSetting(Settings& settings, const char* fileName,
   const std::string newFile = std::string(fileName) + ".new";
   if (const DWORD failure = WriteWhole(newFile.c_str(), rewritten)) {
     std::remove(newFile.c_str());
-    return "writing " + newFile + " failed (" + Reason(failure) + ")";
+    return "writing " + newFile + " failed (" + FileErrorReason(failure) + ")";
   }
   if (!MoveFileExA(newFile.c_str(), fileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD failure = GetLastError();
     std::remove(newFile.c_str());
-    return "replacing it failed (" + Reason(failure) + ")";
+    return "replacing it failed (" + FileErrorReason(failure) + ")";
   }
   if (!editedBefore) settings.TakeFileStamp();
   return std::nullopt;

@@ -46,6 +46,8 @@ extern "C" HMODULE LoadLibraryA(const char* fileName);
 extern "C" FARPROC GetProcAddress(HMODULE module, const char* procName);
 // The codes of GetLastError the plug-in names, as <windows.h> names them; the simulated game
 // answers with the same.
+inline constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+inline constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
 inline constexpr DWORD ERROR_ACCESS_DENIED = 5;
 inline constexpr DWORD ERROR_SHARING_VIOLATION = 32;
 inline constexpr DWORD ERROR_LOCK_VIOLATION = 33;

@@ -41,6 +41,12 @@ std::uint32_t RunButtonActions(Process& process, Session& session, std::uint32_t
     process.tally.Show(settings, session.timedHelp);
     done |= ActionBit(KeyAction::Tally);
   }
+  // The tools' binding can fire only while DevTools is on.
+  if ((acted & ActionBit(KeyAction::DevTools)) == 0 &&
+      ButtonFires(settings, session.pad, KeyAction::DevTools)) {
+    session.devTools.Toggle();
+    done |= ActionBit(KeyAction::DevTools);
+  }
   return done;
 }
 

@@ -24,8 +24,8 @@ void ChangeStakesByBinding(Process& process, Session& session, bool up, bool fro
 // Whether the press that ended at the pad's last read fires the action's button binding.
 bool ButtonFires(const Settings& settings, const Pad& pad, KeyAction action);
 
-// The stakes and tally buttons whose press ended at this read, but for the actions in `acted`
-// (done by a key in this pass); returns the actions done.
+// The bindings whose press ended at this read, in the keys' order, but for the actions in
+// `acted` (done by a key in this pass); returns the actions done.
 std::uint32_t RunButtonActions(Process& process, Session& session, std::uint32_t acted);
 
 // DISABLE_CONTROL_ACTION for the game's actions on the pressed buttons of the chords that can

@@ -83,35 +83,42 @@ Session* StartUp(Process& process) noexcept {
   return session->settings.SettingFlag(Setting::Enabled) ? session : nullptr;
 }
 
-bool Pressed(const Settings& settings, KeyAction action) {
+bool Pressed(const KeyPresses& presses, const Settings& settings, KeyAction action) {
   const KeyBinding& binding = settings.BindingOf(action);
-  return IsBindingJustPressed(binding.key, binding.modifiers, true);
+  return presses.Has(binding.key, binding.modifiers);
 }
 
-// The bound keys of the stakes and the tally, on a pass in which some key was released; returns
-// the actions done. Kept out of the pass's own code, which runs on every frame without a key:
-// inlined, it would make each of those passes save registers it does not use.
+// The bound keys, on a pass that follows a completed press; returns the actions done, which the
+// pad's bindings then leave alone. Kept out of the pass's own code, which runs on every frame
+// without a key: inlined, it would make each of those passes save registers it does not use.
 [[gnu::noinline]] std::uint32_t RunKeyActions(Process& process, Session& session) {
+  const KeyPresses presses = TakeKeyPresses();
   Settings& settings = session.settings;
   session.pad.NoteKeyInput();
   std::uint32_t done = 0;
-  if (Pressed(settings, KeyAction::StakesUp)) {
+  if (Pressed(presses, settings, KeyAction::StakesUp)) {
     ChangeStakesByBinding(process, session, true, false);
     done |= ActionBit(KeyAction::StakesUp);
   }
-  if (Pressed(settings, KeyAction::StakesDown)) {
+  if (Pressed(presses, settings, KeyAction::StakesDown)) {
     ChangeStakesByBinding(process, session, false, false);
     done |= ActionBit(KeyAction::StakesDown);
   }
-  if (Pressed(settings, KeyAction::Tally)) {
+  if (Pressed(presses, settings, KeyAction::Tally)) {
     process.tally.Show(settings, session.timedHelp);
     done |= ActionBit(KeyAction::Tally);
+  }
+  // Read on each such pass because a reload can change it between games; it was read with the
+  // file, so this is a look-up.
+  if (settings.SettingFlag(Setting::DevTools) && Pressed(presses, settings, KeyAction::DevTools)) {
+    session.devTools.Toggle();
+    done |= ActionBit(KeyAction::DevTools);
   }
   return done;
 }
 
-// The pad's bindings and the game's D-pad actions, on a pass with a pad in use: out of the pass's
-// own code for the same reason as the keys'.
+// The pad's bindings and the game's D-pad actions, on a pass with a pad in use or a look at the
+// empty slots due: out of the pass's own code for the same reason as the keys'.
 [[gnu::noinline]] void RunPadSteps(Process& process, Session& session, std::uint32_t acted,
                                    bool lookDue) {
   session.pad.Read(process.getPadState, lookDue);
@@ -121,35 +128,32 @@ bool Pressed(const Settings& settings, KeyAction action) {
   }
 }
 
-void RunGuardedSteps(Process& process, Session& session, bool keyReleased) {
+// Returns whether the settings file was looked at.
+bool RunGuardedSteps(Process& process, Session& session) {
   session.timedHelp.RunDeferred();
   // Never while a game is followed: its buy-in check and its payout use the same settings.
   const bool lookDue =
       session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue();
   if (lookDue) LookAtSettingsFile(process, session);
   session.tracker.Update();
-  const std::uint32_t acted = keyReleased ? RunKeyActions(process, session) : 0;
-  if (session.pad.InUse() || lookDue || !session.pad.looked()) {
-    RunPadSteps(process, session, acted, lookDue);
-  }
+  return lookDue;
 }
 
 void RunPassSteps(Process& process, Session& session) {
   session.player.Refresh();
-  const bool keyReleased = TakeKeyReleases();
+  bool lookDue = false;
   try {
-    RunGuardedSteps(process, session, keyReleased);
+    lookDue = RunGuardedSteps(process, session);
   } catch (...) {
     ReportCaughtException();
   }
   if (session.devTools.IsOn()) session.devTools.Step();
-  // Read every pass because a reload can change it between games; it was read with the file,
-  // so this is a look-up. The button binding can fire only with the tools allowed.
-  const bool byKey = session.settings.SettingFlag(Setting::DevTools) && keyReleased &&
-                     Pressed(session.settings, KeyAction::DevTools);
-  if (byKey || (session.pad.released() != 0 &&
-                ButtonFires(session.settings, session.pad, KeyAction::DevTools))) {
-    session.devTools.Toggle();
+  // Outside the guarded region, so that a failing tracker never takes the keys with it; a
+  // press completed while this pass ran is taken by the next. The pad's bindings act after the
+  // keys'.
+  const std::uint32_t acted = TakeKeyReleases() ? RunKeyActions(process, session) : 0;
+  if (session.pad.InUse() || lookDue || !session.pad.looked()) {
+    RunPadSteps(process, session, acted, lookDue);
   }
 }
 

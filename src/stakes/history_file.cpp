@@ -1,10 +1,20 @@
 #include "stakes/history_file.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "config/file_error.h"
 #include "config/minigames.h"
+#include "stakes/money.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace quillmore {
 namespace {
@@ -55,18 +65,6 @@ bool SplitColumns(std::string_view line, std::array<std::string_view, kColumns>&
   return count == kColumns;
 }
 
-void CountLine(std::string_view line, HistoryTotals& totals) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.empty() || line == kHistoryHeader) return;
-  std::int64_t total = 0;
-  if (ReadHistoryRow(line, total)) {
-    totals.cents += total;
-    ++totals.games;
-  } else {
-    ++totals.unreadableLines;
-  }
-}
-
 }  // namespace
 
 std::string HistoryRow(const SettledGame& game, const SYSTEMTIME& time) {
@@ -106,52 +104,223 @@ bool ReadHistoryRow(std::string_view line, std::int64_t& total) {
   return true;
 }
 
-HistoryTotals ReadHistoryTotals(const char* fileName) {
-  HistoryTotals totals;
-  std::FILE* file = std::fopen(fileName, "rb");
-  if (file == nullptr) return totals;
-  // Read in blocks rather than line by line: a history of years must not slow the start.
-  std::vector<char> block(std::size_t{1} << 16);
-  std::string carried;  // the start of a line that goes on in the next block
-  for (std::size_t size; (size = std::fread(block.data(), 1, block.size(), file)) > 0;) {
-    const std::string_view data(block.data(), size);
-    std::size_t from = 0;
-    for (std::size_t end; (end = data.find('\n', from)) != std::string_view::npos; from = end + 1) {
-      if (carried.empty()) {
-        CountLine(data.substr(from, end - from), totals);
-      } else {
-        carried.append(data.substr(from, end - from));
-        CountLine(carried, totals);
-        carried.clear();
-      }
-    }
-    carried.append(data.substr(from));
+void HistoryReader::CountLine(std::string_view line) {
+  ++line_;
+  // A spreadsheet or editor that saved the file may have put a mark before the header.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line_ == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
   }
-  std::fclose(file);
-  if (!carried.empty()) CountLine(carried, totals);
-  return totals;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty() || line == kHistoryHeader) return;
+  std::int64_t total = 0;
+  if (ReadHistoryRow(line, total)) {
+    totals_.cents += total;
+    ++totals_.games;
+    return;
+  }
+  if (totals_.badLines < static_cast<std::int64_t>(kNamedBadLines)) {
+    totals_.firstBadLines[static_cast<std::size_t>(totals_.badLines)] = line_;
+  }
+  ++totals_.badLines;
 }
 
-bool AppendHistoryRow(const char* fileName, const std::string& row) {
-  // Binary, so that Windows adds no second CR; append, so that each write goes to the end
-  // whatever else has the file open.
-  std::FILE* file = std::fopen(fileName, "a+b");
-  if (file == nullptr) return false;
-  std::string text;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size == 0) {
-      text = std::string(kHistoryHeader) + kLineEnd;
-    } else if (size > 0 && std::fseek(file, size - 1, SEEK_SET) == 0 && std::fgetc(file) != '\n') {
-      // A last line cut off (a crash, an editor) must not swallow this row.
-      text = kLineEnd;
+void HistoryReader::Read(std::string_view block) {
+  std::size_t from = 0;
+  for (std::size_t end; (end = block.find('\n', from)) != std::string_view::npos; from = end + 1) {
+    if (carried_.empty()) {
+      CountLine(block.substr(from, end - from));
+    } else {
+      carried_.append(block.substr(from, end - from));
+      CountLine(carried_);
+      carried_.clear();
     }
+  }
+  carried_.append(block.substr(from));
+}
+
+const HistoryTotals& HistoryReader::Finish() {
+  if (!carried_.empty()) CountLine(carried_);
+  carried_.clear();
+  return totals_;
+}
+
+std::string BadLinesText(const HistoryTotals& totals) {
+  const std::size_t named =
+      std::min(static_cast<std::size_t>(totals.badLines), totals.firstBadLines.size());
+  std::string text = std::string(kHistoryFileName) + (named == 1 ? ": line " : ": lines ");
+  for (std::size_t i = 0; i < named; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(totals.firstBadLines[i]);
+  }
+  if (totals.badLines > static_cast<std::int64_t>(named)) {
+    text += " and " + std::to_string(totals.badLines - static_cast<std::int64_t>(named)) + " more";
+  }
+  return text + (totals.badLines == 1 ? " could not be read and is left out of the totals"
+                                      : " could not be read and are left out of the totals");
+}
+
+namespace {
+
+// The file's bytes through Windows' own calls, so that a failure has Windows' reason; natively
+// the same through POSIX, its errno turned into Windows' code.
+class OpenFile {
+ public:
+  OpenFile() = default;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { Close(); }
+
+#ifdef _WIN32
+  // Others may read and append while we do: a spreadsheet that only shows the file.
+  DWORD OpenToRead(const char* name) {
+    return Opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  }
+  // Append access alone makes every write go to the end, whatever else has the file open.
+  DWORD OpenToAppend(const char* name) {
+    return Opened(CreateFileA(name, GENERIC_READ | FILE_APPEND_DATA,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  }
+  DWORD Read(char* into, std::size_t size, std::size_t& got) {
+    DWORD read = 0;
+    if (!ReadFile(file_, into, static_cast<DWORD>(size), &read, nullptr)) return Failure();
+    got = read;
+    return 0;
+  }
+  DWORD Size(std::int64_t& size) {
+    LARGE_INTEGER bytes{};
+    if (!GetFileSizeEx(file_, &bytes)) return Failure();
+    size = bytes.QuadPart;
+    return 0;
+  }
+  DWORD Seek(std::int64_t at) {
+    LARGE_INTEGER to{};
+    to.QuadPart = at;
+    return SetFilePointerEx(file_, to, nullptr, FILE_BEGIN) ? 0 : Failure();
+  }
+  DWORD Write(std::string_view bytes) {
+    DWORD written = 0;
+    if (!WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+      return Failure();
+    }
+    return written == bytes.size() ? 0 : ERROR_DISK_FULL;
+  }
+  DWORD Close() {
+    if (file_ == INVALID_HANDLE_VALUE) return 0;
+    const BOOL closed = CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+    return closed ? 0 : Failure();
+  }
+
+ private:
+  static DWORD Failure() {
+    const DWORD code = GetLastError();
+    return code != 0 ? code : ERROR_ACCESS_DENIED;
+  }
+  DWORD Opened(HANDLE file) {
+    file_ = file;
+    return file_ != INVALID_HANDLE_VALUE ? 0 : Failure();
+  }
+
+  HANDLE file_ = INVALID_HANDLE_VALUE;
+#else
+  DWORD OpenToRead(const char* name) {
+    return Opened(::open(name, O_RDONLY | O_CLOEXEC));
+  }
+  DWORD OpenToAppend(const char* name) {
+    return Opened(::open(name, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  }
+  DWORD Read(char* into, std::size_t size, std::size_t& got) {
+    const ssize_t read = ::read(file_, into, size);
+    if (read < 0) return FileErrorOfErrno(errno);
+    got = static_cast<std::size_t>(read);
+    return 0;
+  }
+  DWORD Size(std::int64_t& size) {
+    struct stat status {};
+    if (::fstat(file_, &status) != 0) return FileErrorOfErrno(errno);
+    size = status.st_size;
+    return 0;
+  }
+  DWORD Seek(std::int64_t at) {
+    return ::lseek(file_, static_cast<off_t>(at), SEEK_SET) < 0 ? FileErrorOfErrno(errno) : 0;
+  }
+  DWORD Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(file_, bytes.data(), bytes.size());
+      if (written <= 0) return FileErrorOfErrno(written < 0 ? errno : ENOSPC);
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+  }
+  DWORD Close() {
+    if (file_ < 0) return 0;
+    const int closed = ::close(file_);
+    file_ = -1;
+    return closed == 0 ? 0 : FileErrorOfErrno(errno);
+  }
+
+ private:
+  DWORD Opened(int file) {
+    file_ = file;
+    return file_ >= 0 ? 0 : FileErrorOfErrno(errno);
+  }
+
+  int file_ = -1;
+#endif
+};
+
+bool IsMissing(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadHistoryTotals(const char* fileName, HistoryTotals& totals) {
+  totals = {};
+  OpenFile file;
+  if (const DWORD failure = file.OpenToRead(fileName)) {
+    if (IsMissing(failure)) return std::nullopt;
+    return FileErrorReason(failure);
+  }
+  // Read in blocks rather than line by line: a history of years must not slow the start.
+  std::vector<char> block(std::size_t{1} << 16);
+  HistoryReader reader;
+  for (std::size_t size = 0;;) {
+    if (const DWORD failure = file.Read(block.data(), block.size(), size)) {
+      return FileErrorReason(failure);
+    }
+    if (size == 0) break;
+    reader.Read(std::string_view(block.data(), size));
+  }
+  totals = reader.Finish();
+  return std::nullopt;
+}
+
+std::optional<std::string> AppendHistoryRow(const char* fileName, const std::string& row) {
+  OpenFile file;
+  DWORD failure = file.OpenToAppend(fileName);
+  std::int64_t size = 0;
+  if (failure == 0) failure = file.Size(size);
+  std::string text;
+  if (failure == 0 && size == 0) text = std::string(kHistoryHeader) + kLineEnd;
+  if (failure == 0 && size > 0) {
+    char last = '\n';
+    std::size_t got = 0;
+    failure = file.Seek(size - 1);
+    if (failure == 0) failure = file.Read(&last, 1, got);
+    // A last line cut off (a crash, an editor) must not swallow this row.
+    if (last != '\n') text = kLineEnd;
   }
   text += row;
   text += kLineEnd;
-  std::fseek(file, 0, SEEK_END);  // a read is done; the C library wants a seek before a write
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
+  if (failure == 0) failure = file.Write(text);
+  const DWORD closing = file.Close();
+  if (failure == 0) failure = closing;
+  if (failure == 0) return std::nullopt;
+  return FileErrorReason(failure);
 }
 
 }  // namespace quillmore

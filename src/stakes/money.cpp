@@ -34,8 +34,10 @@ std::string DecimalDollars(std::int64_t cents) {
 bool ParseDecimalDollars(std::string_view text, std::int64_t& cents) {
   const bool negative = !text.empty() && text.front() == '-';
   if (negative) text.remove_prefix(1);
-  const std::size_t point = text.find('.');
-  if (point == 0 || point == std::string_view::npos || point > 15 || text.size() != point + 3) {
+  const std::size_t point = std::min(text.find('.'), text.size());
+  // "5." and ".5" are no spreadsheet's; a point must have digits on both sides.
+  const std::size_t decimals = point < text.size() ? text.size() - point - 1 : 0;
+  if (point == 0 || point > 15 || (point < text.size() && decimals == 0) || decimals > 2) {
     return false;
   }
   std::int64_t value = 0;
@@ -44,6 +46,7 @@ bool ParseDecimalDollars(std::string_view text, std::int64_t& cents) {
     if (text[i] < '0' || text[i] > '9') return false;
     value = value * 10 + (text[i] - '0');
   }
+  for (std::size_t i = decimals; i < 2; ++i) value *= 10;
   cents = negative ? -value : value;
   return true;
 }

@@ -17,7 +17,8 @@ double MoneyDollars(std::int64_t cents);
 // Dollars with two decimals and a '-' when negative ("-35.50"), the same in every locale: the
 // form of the history file, which spreadsheets read as numbers.
 std::string DecimalDollars(std::int64_t cents);
-// Reads that form back; false for any other text, or for more than 15 digits of dollars.
+// Reads that form back, with 0, 1 or 2 decimals ("35", "35.5"), as a spreadsheet that saved the
+// file writes them; false for any other text, or for more than 15 digits of dollars.
 bool ParseDecimalDollars(std::string_view text, std::int64_t& cents);
 // "+$120.00", "-$35.50", "+$0.00": a result as players read it.
 std::string SignedDollarText(std::int64_t cents);

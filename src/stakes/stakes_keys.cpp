@@ -44,9 +44,10 @@ std::string NotRaisedText(const Settings& settings, MinigameId table, Setting se
 }
 
 // skipped: the game at this table goes on at its own stakes, so the value counts from the next.
+// While the loss limit is reached no next game is raised either, so the text says that alone.
 void ShowStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId table,
                 std::int32_t value, bool skipped, bool limitReached) {
-  const char* next = skipped ? " from the next game" : "";
+  const char* next = skipped && !limitReached ? " from the next game" : "";
   // The multiplier still changes while the limit is reached: it holds once the limit is lifted.
   const char* limit = limitReached ? ". Loss limit reached." : "";
   char text[160];

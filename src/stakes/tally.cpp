@@ -11,7 +11,8 @@ namespace {
 constexpr std::int32_t kTallyDisplayMs = 8000;
 constexpr std::int32_t kLimitReachedDisplayMs = 10000;
 constexpr const char* kCannotWriteHistory =
-    "Quillmore cannot write Quillmore-history.csv, so this session's games are not kept.";
+    "Quillmore cannot write Quillmore-history.csv (is it open in another program?), so this game "
+    "is not in it.";
 
 bool KeepHistory(const Settings& settings) {
   return settings.SettingFlag(Setting::KeepHistory);
@@ -31,28 +32,34 @@ void TellLimitReached(const Settings& settings, TimedHelp& timedHelp, std::int64
   }
 }
 
-void LogUnreadableLines(std::int64_t lines) {
-  WriteLogLine(std::string(kHistoryFileName) + ": " + std::to_string(lines) +
-               (lines == 1 ? " line could not be read and is left out of the totals"
-                           : " lines could not be read and are left out of the totals"));
-}
-
 }  // namespace
 
 void Tally::KeepInHistory(const SettledGame& game) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  if (AppendHistoryRow(kHistoryFileName, HistoryRow(game, now)) || writeFailureShown_) return;
-  writeFailureShown_ = true;
-  ShowMessage(kCannotWriteHistory);
+  const std::optional<std::string> failure =
+      AppendHistoryRow(kHistoryFileName, HistoryRow(game, now));
+  if (!failure) {
+    written_.cents += game.total();
+    ++written_.games;
+    lastWriteFailed_ = false;
+    return;
+  }
+  WriteLogLine(log_texts::kCannotWriteHistory + *failure);
+  if (!lastWriteFailed_) ShowMessage(kCannotWriteHistory);
+  lastWriteFailed_ = true;
 }
 
 void Tally::Prepare(const Settings& settings) {
   if (historyRead_ || !KeepHistory(settings)) return;
   historyRead_ = true;
-  const HistoryTotals totals = ReadHistoryTotals(kHistoryFileName);
+  HistoryTotals totals;
+  if (const std::optional<std::string> failure = ReadHistoryTotals(kHistoryFileName, totals)) {
+    WriteLogLine(log_texts::kCannotReadHistory + *failure);
+    return;
+  }
   kept_ = {totals.cents, totals.games};
-  if (totals.unreadableLines > 0) LogUnreadableLines(totals.unreadableLines);
+  if (totals.badLines > 0) WriteLogLine(BadLinesText(totals));
 }
 
 void Tally::ReadLossLimit(const Settings& settings, TimedHelp& timedHelp) {
@@ -65,12 +72,13 @@ void Tally::Count(const SettledGame& game, const Settings& settings, TimedHelp& 
   session_.cents += game.total();
   ++session_.games;
   const bool keep = KeepHistory(settings);
+  // Written first: all time counts the game only once the file holds it.
+  if (keep) KeepInHistory(game);
   const TallyFigures allTime = AllTimeFigures();
   WriteLogLine(TallyLogLine(session_, keep ? &allTime : nullptr));
   if (lossLimit_.Count(LossLimitCents(settings), session_.cents)) {
     TellLimitReached(settings, timedHelp, session_.cents);
   }
-  if (keep) KeepInHistory(game);
 }
 
 void Tally::Show(const Settings& settings, TimedHelp& timedHelp) const {

@@ -1,6 +1,7 @@
 // The tally: what the raised stakes won or lost this session (since the game was started; a
-// session reload keeps it) and all time (the games kept in the history file, plus this
-// session's), on a key and in the log after each settled game.
+// session reload keeps it) and all time (the games the history file holds: its rows when it was
+// read, plus this session's rows written to it), on a key and in the log after each settled
+// game.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +24,13 @@ struct TallyFigures {
 class Tally {
  public:
   // At start-up and after each reading of Quillmore.ini: reads the history file, once per
-  // process, when KeepHistory is on.
+  // process, at the first reading with KeepHistory on.
   void Prepare(const Settings& settings);
   // After each reading of Quillmore.ini, after its own lines: the loss limit as read may be
   // reached by it, or lifted.
   void ReadLossLimit(const Settings& settings, TimedHelp& timedHelp);
-  // After a payout: counts the game, logs the tally and, with KeepHistory on, appends the game
-  // to the history file; then tells when the game took the total to the loss limit.
+  // After a payout: counts the game, with KeepHistory on appends it to the history file, logs
+  // the tally; then tells when the game took the total to the loss limit.
   void Count(const SettledGame& game, const Settings& settings, TimedHelp& timedHelp);
   // Queues the tally as timed help.
   void Show(const Settings& settings, TimedHelp& timedHelp) const;
@@ -37,19 +38,22 @@ class Tally {
   // Since the game was started.
   TallyFigures SessionFigures() const { return session_; }
   const LossLimit& lossLimit() const { return lossLimit_; }
-  // The rows the history file held when it was read, plus this session's.
+  // The rows the history file held when it was read, plus this session's rows written to it:
+  // what the file holds, as far as the plug-in knows.
   TallyFigures AllTimeFigures() const {
-    return {kept_.cents + session_.cents, kept_.games + session_.games};
+    return {kept_.cents + written_.cents, kept_.games + written_.games};
   }
 
  private:
   void KeepInHistory(const SettledGame& game);
 
   TallyFigures session_;
-  TallyFigures kept_;  // the rows the history file held when it was read
+  TallyFigures kept_;     // the rows the history file held when it was read
+  TallyFigures written_;  // this session's rows written to it
   LossLimit lossLimit_;
   bool historyRead_ = false;
-  bool writeFailureShown_ = false;
+  // The player hears of a failure once, and again after a write that went through.
+  bool lastWriteFailed_ = false;
 };
 
 // The texts for the given figures; without all-time figures that part is left out.

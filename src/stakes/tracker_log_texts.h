@@ -23,6 +23,10 @@ inline constexpr const char* kTimedOut = "timeout waiting for money notification
 inline constexpr const char* kPaidOut = "added to player's balance: $";
 inline constexpr const char* kTally = "tally: this session ";
 inline constexpr const char* kTallyAllTime = ", all time ";
+// The history file's failures, each followed by the reason: reading it (once, for the all-time
+// figures) and writing a settled game's row, before the tally's line.
+inline constexpr const char* kCannotReadHistory = "cannot read Quillmore-history.csv: ";
+inline constexpr const char* kCannotWriteHistory = "cannot write Quillmore-history.csv: ";
 // After the tally's line, when the payout took the session to its loss limit.
 inline constexpr const char* kLimitReached = "session loss limit of $";
 

@@ -96,8 +96,8 @@ TEST(KeyRaces, EveryPressCountsExactlyOnceHoweverOftenItIsPolled) {
   }
 }
 
-// Ctrl held around each press, recorded by the handler's thread and read by the script's: the
-// press counts once for the binding that names Ctrl and never for the bare key.
+// Ctrl held around each press, recorded by the handler's thread and taken by the script's: the
+// press counts once, with Ctrl and never bare, however many presses complete between two takes.
 TEST(KeyRaces, ModifiersRecordedOnOneThreadAreSeenWholeOnTheOther) {
   constexpr int kPresses = 20000;
   constexpr std::uint32_t kCtrl = 17;
@@ -109,6 +109,8 @@ TEST(KeyRaces, ModifiersRecordedOnOneThreadAreSeenWholeOnTheOther) {
       quillmore::RecordKeyEvent(kCtrl, 1, 0, 0, 0, 0, 0);
       Press(kKey);
       quillmore::RecordKeyEvent(kCtrl, 1, 0, 0, 0, 1, 1);
+      // Every other press the script gets a look in; the rest pile up between two takes.
+      if (i % 2 == 0) continue;
       const int seen = polls.load(std::memory_order_acquire);
       while (polls.load(std::memory_order_acquire) < seen + 3) std::this_thread::yield();
     }
@@ -116,10 +118,13 @@ TEST(KeyRaces, ModifiersRecordedOnOneThreadAreSeenWholeOnTheOther) {
   });
   int withCtrl = 0;
   int bare = 0;
+  int ctrlAlone = 0;
   const auto poll = [&] {
     if (!quillmore::TakeKeyReleases()) return;
-    if (quillmore::IsBindingJustPressed(kKey, 0, true)) ++bare;
-    if (quillmore::IsBindingJustPressed(kKey, quillmore::kModifierCtrl, true)) ++withCtrl;
+    const quillmore::KeyPresses presses = quillmore::TakeKeyPresses();
+    if (presses.Has(kKey, 0)) ++bare;
+    if (presses.Has(kKey, quillmore::kModifierCtrl)) ++withCtrl;
+    if (presses.Has(kCtrl, 0)) ++ctrlAlone;
   };
   while (!done.load(std::memory_order_acquire)) {
     poll();
@@ -128,5 +133,9 @@ TEST(KeyRaces, ModifiersRecordedOnOneThreadAreSeenWholeOnTheOther) {
   keyboard.join();
   poll();
   EXPECT_EQ(bare, 0);
-  EXPECT_EQ(withCtrl, kPresses);
+  // Two presses between two takes count once; every press is in some take.
+  EXPECT_GE(withCtrl, kPresses / 2);
+  EXPECT_LE(withCtrl, kPresses);
+  EXPECT_GE(ctrlAlone, kPresses / 2) << "Ctrl's own presses, with nothing held";
+  EXPECT_LE(ctrlAlone, kPresses);
 }

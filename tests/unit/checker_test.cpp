@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -78,7 +79,8 @@ void PrintTo(const Fault& row, std::ostream* out) {
 class CheckerTest : public testing_support::PluginTest {
  protected:
   // Plays the game; returns the first broken rule, or empty.
-  std::string Play(const Fault* fault) {
+  // heldSecond: the same game again, with Quillmore-history.csv held by another program.
+  std::string Play(const Fault* fault, bool heldSecond = false) {
     WriteIni("Multiplier=3\n");
     game.money = 10000;
     LoadPlugin();
@@ -86,12 +88,17 @@ class CheckerTest : public testing_support::PluginTest {
     sim::LogFollower log(folder / "Quillmore.log");
     sim::LogFollower history(folder / "Quillmore-history.csv",
                              [](std::string_view line) { return std::string(line); });
-    for (int frame = 1; frame <= kFrames; ++frame) {
-      if (frame == 3) game.runningMinigame = sim::NameHash("MINIGAMEPOKER");
-      if (frame == kBuyInFrame) game.money -= 500;
-      if (frame == kPotFrame) game.money += 1000;
-      if (frame == 10) game.runningMinigame = 0;
-      if (frame == kPayoutFrame) game.moneyNotificationShowing = true;
+    for (int frame = 1; frame <= (heldSecond ? 2 : 1) * kFrames; ++frame) {
+      const int inGame = (frame - 1) % kFrames + 1;
+      if (frame == kFrames + 1) {
+        std::filesystem::remove(folder / "Quillmore-history.csv");
+        std::filesystem::create_directory(folder / "Quillmore-history.csv");
+      }
+      if (inGame == 3) game.runningMinigame = sim::NameHash("MINIGAMEPOKER");
+      if (inGame == kBuyInFrame) game.money -= 500;
+      if (inGame == kPotFrame) game.money += 1000;
+      if (inGame == 10) game.runningMinigame = 0;
+      if (inGame == kPayoutFrame) game.moneyNotificationShowing = true;
       const check::PassStart pass = check::PassStart::Of(sim);
       if (!sim.RunFrame()) return "stalled";
       std::optional<check::PluginState> plugin = check::ReadPluginState();
@@ -119,6 +126,28 @@ TEST_F(CheckerTest, ASoundGameBreaksNoRule) {
   EXPECT_EQ(tally.paid, 1);
   EXPECT_EQ(rowLines, 2u);  // the row rule saw a row to judge
   EXPECT_EQ(game.money, 10500 + 1000);
+}
+
+// All time counts what the file holds: a second game, not written, leaves it as the first left
+// it, and a tally that counts it all the same (as 1.2.0 did) breaks the rule.
+TEST_F(CheckerTest, AllTimeLeavesOutAGameWhoseRowWasNotWritten) {
+  EXPECT_EQ(Play(nullptr, true), "");
+  EXPECT_EQ(tally.paid, 2);
+}
+
+TEST_F(CheckerTest, AllTimeThatCountsAGameNotWrittenBreaksTheRule) {
+  const Fault countedAnyway{
+      "all time counts a game not kept", kFrames + kPayoutFrame, false,
+      [](Shown& s) {
+        std::string& line = Line(s.log, "tally: ");
+        ASSERT_EQ(line, "tally: this session +$30.00 in 2 games, all time +$15.00 in 1 game");
+        Replace(line, "all time +$15.00 in 1 game", "all time +$30.00 in 2 games");
+      },
+      "the tally and the history tell the game"};
+  const std::string broken = Play(&countedAnyway, true);
+  EXPECT_NE(broken.find("the tally's all time went from 1500 cents in 1 games to 3000 cents in 2"),
+            std::string::npos)
+      << broken;
 }
 
 class CheckerFaults : public CheckerTest, public ::testing::WithParamInterface<Fault> {};
@@ -270,6 +299,17 @@ const Fault kFaults[] = {
      [](Shown& s) {
        s.history.push_back("2026-12-16 21:04:11,Poker,3,5.00,5.00,10.00,15.00,115.00");
      },
+     "the tally and the history tell the game"},
+    {"a kept game the tally leaves out of all time", kPayoutFrame, false,
+     [](Shown& s) {
+       std::string& tally = Line(s.log, "tally: ");
+       tally.erase(tally.find(", all time"));
+     },
+     "the tally and the history tell the game"},
+    {"a game not kept with no reason in the log", kPayoutFrame, false,
+     [](Shown& s) { s.history.clear(); }, "the tally and the history tell the game"},
+    {"a game kept that the log says could not be", kPayoutFrame, false,
+     [](Shown& s) { s.log.push_back("cannot write Quillmore-history.csv: access is denied"); },
      "the tally and the history tell the game"},
     // Without the tracker's word (as under Wine), a payout that never comes leaves the state the
     // log tells in AwaitingNotification.

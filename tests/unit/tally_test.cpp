@@ -4,9 +4,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,8 +106,9 @@ TEST(HistoryRow, LinesThatAreNoRowAreRefused) {
       "2026-12-16 21:04:11,poker,10,5.00,5.00,45.00,50.00,105.00",
       "2026-12-16 21:04:11,Chess,10,5.00,5.00,45.00,50.00,105.00",
       "2026-12-16 21:04:11,Poker,ten,5.00,5.00,45.00,50.00,105.00",
-      "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,50.0,105.00",
-      "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,50,105.00",
+      "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,50.000,105.00",
+      "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,50.,105.00",
+      "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,.50,105.00",
       "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,50;00,105.00",
       "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,-.50,105.00",
       "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,+50.00,105.00",
@@ -142,37 +145,153 @@ class HistoryFileTest : public ::testing::Test {
   std::string file_;
 };
 
-TEST_F(HistoryFileTest, TotalsCountRowsAndNameTheLinesLeftOut) {
-  EXPECT_EQ(quillmore::ReadHistoryTotals(file_.c_str()).games, 0) << "no file, no games";
-  Write(
-      "time,minigame,multiplier,buy_in,result,added,total,balance\r\n"
-      "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,50.00,105.00\r\n"
-      "2026-12-16 21:05:11,Dominoes,2,1.00,-3.00,-3.00,-6.00,99.00\n"  // saved by an editor
-      "edited by hand\r\n"
-      "\r\n"
-      "2026-12-16 21:06:11,Blackjack,10,1.00,1.00,9.00,10.00,109.00\r\n"
-      "2026-12-16 21:07:11,Poker,10,5.00,5.00,45.0");  // cut off by a crash
-  const quillmore::HistoryTotals totals = quillmore::ReadHistoryTotals(file_.c_str());
-  EXPECT_EQ(totals.cents, 5000 - 600 + 1000);
-  EXPECT_EQ(totals.games, 3);
-  EXPECT_EQ(totals.unreadableLines, 2);
+struct ReaderCase {
+  const char* name;
+  std::string text;
+  std::int64_t cents;
+  std::int64_t games;
+  std::vector<std::int64_t> namedBadLines;
+  std::int64_t badLines;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::string kHeader = "time,minigame,multiplier,buy_in,result,added,total,balance\r\n";
+const std::string kRow = "2026-12-16 21:04:11,Poker,10,5.00,5.00,45.00,50.00,105.00\r\n";
+
+class HistoryReaderTest : public ::testing::TestWithParam<ReaderCase> {};
+
+// Whole, and cut into blocks of one byte, so that a line, a line end or the byte-order mark
+// split between two blocks reads the same.
+TEST_P(HistoryReaderTest, CountsRowsAndNamesTheLinesLeftOut) {
+  const ReaderCase& c = GetParam();
+  quillmore::HistoryReader whole;
+  whole.Read(c.text);
+  quillmore::HistoryReader bytes;
+  for (const char byte : c.text) bytes.Read(std::string_view(&byte, 1));
+  for (quillmore::HistoryReader* reader : {&whole, &bytes}) {
+    const quillmore::HistoryTotals& totals = reader->Finish();
+    EXPECT_EQ(totals.cents, c.cents);
+    EXPECT_EQ(totals.games, c.games);
+    EXPECT_EQ(totals.badLines, c.badLines);
+    const std::vector<std::int64_t> named(
+        totals.firstBadLines.begin(),
+        totals.firstBadLines.begin() +
+            std::min<std::int64_t>(totals.badLines, quillmore::kNamedBadLines));
+    EXPECT_EQ(named, c.namedBadLines);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, HistoryReaderTest,
+    ::testing::Values(
+        ReaderCase{"Empty", "", 0, 0, {}, 0}, ReaderCase{"HeaderAlone", kHeader, 0, 0, {}, 0},
+        ReaderCase{"AsWritten", kHeader + kRow + kRow, 10000, 2, {}, 0},
+        ReaderCase{
+            "ByteOrderMarkIsNoLine", "\xEF\xBB\xBF" + kHeader + kRow + "bad\r\n", 5000, 1, {3}, 1},
+        // Only before the header: elsewhere the mark is part of a damaged line.
+        ReaderCase{"ByteOrderMarkLater", kHeader + "\xEF\xBB\xBF" + kRow, 0, 0, {2}, 1},
+        ReaderCase{"SavedByAnEditorWithLfAndNoLastEnd",
+                   "time,minigame,multiplier,buy_in,result,added,total,balance\n"
+                   "2026-12-16 21:05:11,Dominoes,2,1.00,-3.00,-3.00,-6.00,99.00\n"
+                   "2026-12-16 21:06:11,Blackjack,10,1.00,1.00,9.00,10.00,109.00",
+                   400,
+                   2,
+                   {},
+                   0},
+        ReaderCase{"NoneOneOrTwoDecimals",
+                   kHeader + "2026-12-16 21:04:11,Poker,10,5,5,45,50,105\r\n" +
+                       "2026-12-16 21:04:12,Poker,10,5.5,-5.5,-49.5,-55.5,50\r\n" +
+                       "2026-12-16 21:04:13,Poker,10,5.05,0.05,0.45,0.50,50.5\r\n" +
+                       "2026-12-16 21:04:14,Poker,10,5.00,5.00,45.00,50.005,105.00\r\n",
+                   5000 - 5550 + 50,
+                   3,
+                   {5},
+                   1},
+        ReaderCase{"BlankLinesCountAsLinesButAreNotBad",
+                   kHeader + "\r\n\r\n" + "cut off\r\n" + kRow + "2026-12-16 21:07:11,Poker,10,5",
+                   5000,
+                   1,
+                   {4, 6},
+                   2},
+        ReaderCase{"FiveNamed",
+                   kHeader + "a\r\nb\r\n" + kRow + "c\r\nd\r\ne\r\n",
+                   5000,
+                   1,
+                   {2, 3, 5, 6, 7},
+                   5},
+        ReaderCase{"PastFiveCounted",
+                   kHeader + "a\r\n" + kRow + "b\r\nc\r\nd\r\ne\r\nf\r\ng\r\n" + kRow + "h\r\n",
+                   10000,
+                   2,
+                   {2, 4, 5, 6, 7},
+                   8}),
+    [](const ::testing::TestParamInfo<ReaderCase>& param) {
+      return std::string(param.param.name);
+    });
+
+TEST(HistoryBadLines, NamesTheFirstFiveAndCountsTheRest) {
+  struct Case {
+    std::vector<std::int64_t> named;
+    std::int64_t all;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{3}, 1, "Quillmore-history.csv: line 3 could not be read and is left out of the totals"},
+      {{3, 7},
+       2,
+       "Quillmore-history.csv: lines 3, 7 could not be read and are left out of the totals"},
+      {{3, 7, 9, 12, 15},
+       5,
+       "Quillmore-history.csv: lines 3, 7, 9, 12, 15 could not be read and are left out of the "
+       "totals"},
+      {{3, 7, 9, 12, 15},
+       9,
+       "Quillmore-history.csv: lines 3, 7, 9, 12, 15 and 4 more could not be read and are left "
+       "out of the totals"},
+  };
+  for (const Case& c : cases) {
+    quillmore::HistoryTotals totals;
+    std::copy(c.named.begin(), c.named.end(), totals.firstBadLines.begin());
+    totals.badLines = c.all;
+    EXPECT_EQ(quillmore::BadLinesText(totals), c.text);
+  }
+}
+
+TEST_F(HistoryFileTest, AMissingFileHoldsNoGamesAndOneThatCannotBeReadSaysWhy) {
+  quillmore::HistoryTotals totals;
+  totals.games = 7;
+  EXPECT_EQ(quillmore::ReadHistoryTotals(file_.c_str(), totals), std::nullopt);
+  EXPECT_EQ(totals.games, 0);
+
+  Write(kHeader + kRow + "bad\r\n");
+  EXPECT_EQ(quillmore::ReadHistoryTotals(file_.c_str(), totals), std::nullopt);
+  EXPECT_EQ(totals.cents, 5000);
+  EXPECT_EQ(totals.badLines, 1);
+
+  std::filesystem::remove(file_);
+  std::filesystem::create_directory(file_);  // what another program holding it looks like
+  EXPECT_EQ(quillmore::ReadHistoryTotals(file_.c_str(), totals), "access is denied");
+  EXPECT_EQ(totals.games, 0);
 }
 
 TEST_F(HistoryFileTest, AppendsCreateTheHeaderOnceAndNeverJoinACutOffLine) {
-  ASSERT_TRUE(quillmore::AppendHistoryRow(file_.c_str(), "first"));
-  ASSERT_TRUE(quillmore::AppendHistoryRow(file_.c_str(), "second"));
+  ASSERT_EQ(quillmore::AppendHistoryRow(file_.c_str(), "first"), std::nullopt);
+  ASSERT_EQ(quillmore::AppendHistoryRow(file_.c_str(), "second"), std::nullopt);
   EXPECT_EQ(Read(),
             "time,minigame,multiplier,buy_in,result,added,total,balance\r\nfirst\r\nsecond\r\n");
 
   Write("time,minigame,multiplier,buy_in,result,added,total,balance\r\n2026-12-16 21:07");
-  ASSERT_TRUE(quillmore::AppendHistoryRow(file_.c_str(), "third"));
+  ASSERT_EQ(quillmore::AppendHistoryRow(file_.c_str(), "third"), std::nullopt);
   EXPECT_EQ(Read(),
             "time,minigame,multiplier,buy_in,result,added,total,balance\r\n2026-12-16 "
             "21:07\r\nthird\r\n");
 
   std::filesystem::remove(file_);
   std::filesystem::create_directory(file_);  // what another program holding it looks like
-  EXPECT_FALSE(quillmore::AppendHistoryRow(file_.c_str(), "fourth"));
+  EXPECT_EQ(quillmore::AppendHistoryRow(file_.c_str(), "fourth"), "access is denied");
 }
 
 std::string HistoryText(const std::filesystem::path& folder) {
@@ -320,21 +439,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "tally: this session +$20.00 in 1 game, all time +$18.00 in 2 games"}),
     [](const ::testing::TestParamInfo<KeepCase>& param) { return std::string(param.param.name); });
 
-// Said once per run, session reloads included; every game still counts for the session.
-TEST_F(StakesTest, AHistoryThatCannotBeWrittenIsSaidOnceAndTheSessionStillCounts) {
-  std::filesystem::create_directory(folder / "Quillmore-history.csv");  // held by another program
+constexpr const char* kCannotWrite =
+    "Quillmore cannot write Quillmore-history.csv (is it open in another program?), so this game "
+    "is not in it.";
+
+// Each failure is logged; the player is told of the first, and again of one that follows a
+// game that was kept, session reloads or not. All time counts only the rows written.
+TEST_F(StakesTest, EveryFailedWriteIsLoggedAndSaidAfterTheFirstAndAfterASuccess) {
+  const std::filesystem::path file = folder / "Quillmore-history.csv";
+  std::filesystem::create_directory(file);  // held by another program
   Start("Multiplier=2\n");
-  for (int played = 0; played < 3; ++played) {
-    if (played == 2) {
+  const auto play = [&](bool held) {
+    // A file written before may go: the rows it holds are not what this test reads.
+    std::filesystem::remove(file);
+    if (held) std::filesystem::create_directory(file);
+    const std::size_t mark = LogLines().size();
+    FollowGameToNotification(10000, 100, 10100);
+    ShowGameNotification();
+    return LogLinesSince(mark);
+  };
+  const std::vector<std::string> startUp = LogLines();
+  EXPECT_NE(std::find(startUp.begin(), startUp.end(),
+                      "cannot read Quillmore-history.csv: access is denied"),
+            startUp.end());
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  const char* const tallies[] = {
+      "tally: this session +$2.00 in 1 game, all time no games yet",
+      "tally: this session +$4.00 in 2 games, all time no games yet",
+      "tally: this session +$6.00 in 3 games, all time +$2.00 in 1 game",
+      "tally: this session +$8.00 in 4 games, all time +$2.00 in 1 game",
+      "tally: this session +$10.00 in 5 games, all time +$2.00 in 1 game",
+  };
+  const bool held[] = {true, true, false, true, true};
+  const std::size_t toldAfter[] = {1, 1, 1, 2, 2};
+  for (std::size_t played = 0; played < 5; ++played) {
+    if (played == 4) {
       sim.ReloadSession();
       ASSERT_TRUE(sim.RunFrame());
     }
-    ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(10000, 100, 10100));
-    ShowGameNotification();
+    const std::vector<std::string> lines = play(held[played]);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), tallies[played]) << "game " << played;
+    EXPECT_EQ(lines[lines.size() - 2] == "cannot write Quillmore-history.csv: access is denied",
+              held[played])
+        << "game " << played;
+    EXPECT_EQ(Messages().size(), toldAfter[played]) << "game " << played;
   }
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Quillmore cannot write Quillmore-history.csv, so "
-                                                 "this session's games are not kept."});
-  EXPECT_EQ(LogLines().back(), "tally: this session +$6.00 in 3 games, all time +$6.00 in 3 games");
+  EXPECT_EQ(Messages(), std::vector<std::string>(2, kCannotWrite));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "app/play/game_changes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 #include "core/controls.h"
 
@@ -40,6 +42,13 @@ void ApplyChange(const StateChange& change, Simulator& simulator) {
   Game& game = simulator.game();
   if (change.reloadSession) simulator.ReloadSession();
   if (change.frameMs) game.frameMs = *change.frameMs;
+  if (change.stallMs) {
+    game.tickCount += static_cast<std::uint32_t>(*change.stallMs);
+#ifdef _WIN32
+    // The real Quillmore.asi reads the machine's tick count: the time must pass for it too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(*change.stallMs));
+#endif
+  }
   if (change.minigame) {
     game.runningMinigame =
         *change.minigame == Minigame::None ? 0 : NameHash(MinigameGameName(*change.minigame));

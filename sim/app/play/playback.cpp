@@ -97,8 +97,10 @@ class Playback {
     if (const auto failure = PrepareHistory(options_.folder, scenario_.history)) {
       return Fail(kExitUsage, *failure);
     }
-    if (const auto failure = HoldHistory(scenario_.start)) return Fail(kExitUsage, *failure);
+    // The rows the run starts with are skipped before a hold sets them aside, so that they are
+    // not taken for rows appended when it lets go.
     observer_.StartHistory();
+    if (const auto failure = HoldHistory(scenario_.start)) return Fail(kExitUsage, *failure);
     inFolder_.emplace(options_.folder);
     if (options_.trace) {
       trace_ = std::make_unique<TraceWriter>(*options_.trace);

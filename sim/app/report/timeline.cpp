@@ -65,6 +65,9 @@ void DescribeSession(const StateChange& change, Entries& entries) {
     entries.push_back({"game", *change.iniHeld ? "Quillmore.ini held open by another program"
                                                : "Quillmore.ini let go by the other program"});
   }
+  if (change.stallMs) {
+    entries.push_back({"game", "stops for " + std::to_string(*change.stallMs) + " ms"});
+  }
   if (change.frameMs) {
     entries.push_back({"game", std::to_string(*change.frameMs) + " ms per frame"});
   }

@@ -232,6 +232,12 @@ const ChangeField kChangeFields[] = {
        if (*change.frameMs < 1)
          throw ScenarioError(LineOf(value), "expected frame_ms of 1 or more");
      }},
+    {"stall_ms", true,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.stallMs = Int32(value, "the milliseconds the game stops before the frame");
+       if (*change.stallMs < 1)
+         throw ScenarioError(LineOf(value), "expected stall_ms of 1 or more");
+     }},
     {"propset_load_frames", false,
      [](const toml::node& value, StateChange& change, const int&) {
        change.propsetLoadFrames =

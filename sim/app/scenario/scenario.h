@@ -53,6 +53,9 @@ struct StateChange {
   std::optional<Vec3> position;
   std::optional<float> heading;
   std::optional<std::int32_t> frameMs;
+  // The game stops before the frame, its window away: the tick count moves on by this much,
+  // the game timer does not ([[at]] only).
+  std::optional<std::int32_t> stallMs;
   std::optional<std::int32_t> propsetLoadFrames;
   // The game reloads its session: the script is dropped at its wait and starts again.
   bool reloadSession = false;
