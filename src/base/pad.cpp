@@ -23,7 +23,6 @@ void Pad::ReadSlot(xinput::GetStateFunction getState) {
     return;
   }
   // With no pad in use, Read let this pass look at the empty slots.
-  looked_ = true;
   for (DWORD slot = 0; slot < xinput::kSlotCount; ++slot) {
     if (getState(slot, &state) != xinput::kSuccess) continue;
     slot_ = static_cast<int>(slot);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/game_timer.h"
 #include "host/xinput.h"
 
 namespace quillmore {
@@ -26,19 +27,24 @@ PadButtons HeldButtons(const xinput::State& state);
 
 class Pad {
  public:
-  // The pass's read. With a pad in use, its slot alone; with none, the four slots at the first
-  // pass and then on the passes that look at the settings file (lookDue: once a second of game
-  // time, between games), since XInput is slow to answer for an empty slot. So the pass without
-  // a pad reads the game timer no more than before. A getState of nullptr (no XInput library)
-  // reads nothing.
-  void Read(xinput::GetStateFunction getState, bool lookDue) {
-    if (slot_ < 0 && ((looked_ && !lookDue) || getState == nullptr)) return;
+  // Whether this pass looks at the empty slots, taking the look when it does: at the first
+  // pass, then once a second of game time (`now`, the pass's reading of the game timer), since
+  // XInput is slow to answer for an empty slot. Asked only while no pad is in use.
+  bool SlotLookDue(std::int32_t now) {
+    if (looked_ && GameTimeBetween(lastLook_, now) < kSlotLookIntervalMs) return false;
+    looked_ = true;
+    lastLook_ = now;
+    return true;
+  }
+
+  // The pass's read: with a pad in use, its slot alone; with none, the four slots when
+  // lookAtSlots. A getState of nullptr (no XInput library) reads nothing.
+  void Read(xinput::GetStateFunction getState, bool lookAtSlots) {
+    if (slot_ < 0 && (!lookAtSlots || getState == nullptr)) return;
     ReadSlot(getState);
   }
 
   bool InUse() const { return slot_ >= 0; }
-  // Whether the slots have been looked at once: the first pass looks at them all.
-  bool looked() const { return looked_; }
   int slot() const { return slot_; }
   PadButtons held() const { return held_; }
   // Presses that began at this read, and presses the pad saw begin that ended at it. A button
@@ -57,6 +63,8 @@ class Pad {
   void NoteKeyInput() { lastInputOnPad_ = false; }
 
  private:
+  static constexpr std::uint32_t kSlotLookIntervalMs = 1000;
+
   void ReadSlot(xinput::GetStateFunction getState);
   void Take(PadButtons now, bool first);
   void Lose();
@@ -64,6 +72,7 @@ class Pad {
   int slot_ = -1;  // -1: no pad in use
   bool lastInputOnPad_ = false;
   bool looked_ = false;
+  std::int32_t lastLook_ = 0;
   PadButtons held_ = 0;
   PadButtons pressed_ = 0;
   PadButtons released_ = 0;

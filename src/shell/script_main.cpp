@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "base/game_timer.h"
 #include "base/keys.h"
 #include "config/log.h"
 #include "host/host.h"
@@ -120,30 +121,36 @@ bool Pressed(const KeyPresses& presses, const Settings& settings, KeyAction acti
 // The pad's bindings and the game's D-pad actions, on a pass with a pad in use or a look at the
 // empty slots due: out of the pass's own code for the same reason as the keys'.
 [[gnu::noinline]] void RunPadSteps(Process& process, Session& session, std::uint32_t acted,
-                                   bool lookDue) {
-  session.pad.Read(process.getPadState, lookDue);
+                                   bool lookAtSlots) {
+  session.pad.Read(process.getPadState, lookAtSlots);
   if (session.pad.released() != 0) RunButtonActions(process, session, acted);
   if ((session.pad.held() & session.settings.buttonBindings().chordHolds()) != 0) {
     KeepChordPressesFromGame(session.settings, session.pad);
   }
 }
 
-// Returns whether the settings file was looked at.
+// Returns whether the pass looks at the empty pad slots.
 bool RunGuardedSteps(Process& process, Session& session) {
   session.timedHelp.RunDeferred();
+  bool lookAtSlots = false;
   // Never while a game is followed: its buy-in check and its payout use the same settings.
-  const bool lookDue =
-      session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue();
-  if (lookDue) LookAtSettingsFile(process, session);
+  const bool idle = session.tracker.state() == StakesState::Idle;
+  // One reading of the game timer times the file's look and the empty slots'; a pass in a game
+  // with a pad in use needs neither.
+  if (idle || !session.pad.InUse()) {
+    const std::int32_t now = ReadGameTimer();
+    if (idle && session.settingsWatch.LookDue(now)) LookAtSettingsFile(process, session);
+    lookAtSlots = !session.pad.InUse() && session.pad.SlotLookDue(now);
+  }
   session.tracker.Update();
-  return lookDue;
+  return lookAtSlots;
 }
 
 void RunPassSteps(Process& process, Session& session) {
   session.player.Refresh();
-  bool lookDue = false;
+  bool lookAtSlots = false;
   try {
-    lookDue = RunGuardedSteps(process, session);
+    lookAtSlots = RunGuardedSteps(process, session);
   } catch (...) {
     ReportCaughtException();
   }
@@ -152,9 +159,7 @@ void RunPassSteps(Process& process, Session& session) {
   // press completed while this pass ran is taken by the next. The pad's bindings act after the
   // keys'.
   const std::uint32_t acted = TakeKeyReleases() ? RunKeyActions(process, session) : 0;
-  if (session.pad.InUse() || lookDue || !session.pad.looked()) {
-    RunPadSteps(process, session, acted, lookDue);
-  }
+  if (lookAtSlots || session.pad.InUse()) RunPadSteps(process, session, acted, lookAtSlots);
 }
 
 }  // namespace

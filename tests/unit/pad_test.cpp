@@ -24,8 +24,10 @@ constexpr int kNoHeld = -1;
 
 class PadTest : public PluginTest {
  protected:
-  // A pass; lookDue: one that looks at the settings file (once a second, between games).
-  void Read(bool lookDue = false) { pad.Read(quillmore::LoadXInput(), lookDue); }
+  // A pass at game time `now`, as the pass reads the pad.
+  void Read(std::int32_t now = 0) {
+    pad.Read(quillmore::LoadXInput(), !pad.InUse() && pad.SlotLookDue(now));
+  }
   // Slot 0 holds these buttons at the next read.
   void Hold(std::uint16_t buttons, std::uint8_t rightTrigger = 0) {
     game.pads[0] = {true, buttons, 0, rightTrigger};
@@ -99,7 +101,7 @@ TEST_F(PadTest, AButtonHeldAtTheFirstReadOrAtADisconnectEndsNoPress) {
   EXPECT_FALSE(pad.InUse());
   EXPECT_EQ(pad.held(), 0u);
   game.pads[0] = {true, 0, 0, 0};
-  Read(true);  // back at the next look, with the button let go while it was away
+  Read(1000);  // back at the next look, with the button let go while it was away
   EXPECT_TRUE(pad.InUse());
   EXPECT_EQ(pad.released(), 0u);
 }
@@ -115,37 +117,44 @@ TEST_F(PadTest, ATriggerIsHeldFromHalfWayDown) {
   EXPECT_TRUE(pad.Completes(kNoHeld, kRT));
 }
 
-TEST_F(PadTest, TheFirstConnectedSlotIsReadAloneAndEmptySlotsOnlyWithTheSettingsLook) {
+TEST_F(PadTest, TheFirstConnectedSlotIsReadAloneAndEmptySlotsOnceASecond) {
   const std::array<std::int32_t, 4> none{};
   const std::array<std::int32_t, 4> all{1, 1, 1, 1};
-  Read();
+  Read(5000);
   EXPECT_EQ(game.framePadReads, all) << "the first read looks at every slot";
   game.framePadReads = {};
-  Read();
-  EXPECT_EQ(game.framePadReads, none) << "not again until the settings file's look";
+  Read(5500);
+  EXPECT_EQ(game.framePadReads, none) << "not again within a second of game time";
   game.pads[2].connected = true;
   game.pads[3].connected = true;
-  Read(true);
+  Read(5999);
+  EXPECT_EQ(game.framePadReads, none);
+  Read(6000);
   EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{1, 1, 1, 0}));
   EXPECT_EQ(pad.slot(), 2);
-  for (const bool lookDue : {false, true, false}) {
+  for (const std::int32_t now : {6001, 7000, 9000}) {
     game.framePadReads = {};
-    Read(lookDue);
+    Read(now);
     EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{0, 0, 1, 0}));
   }
-  // Slot 2 goes; slot 3 is found at the next look.
+  // Slot 2 goes; slot 3 is found at the next look, a second after the last.
   game.pads[2].connected = false;
-  Read();
+  Read(9100);
   EXPECT_FALSE(pad.InUse());
-  Read();
-  EXPECT_FALSE(pad.InUse());
-  Read(true);
-  EXPECT_EQ(pad.slot(), 3);
+  Read(9200);
+  EXPECT_EQ(pad.slot(), 3) << "the last look was at 6000";
+  // A timer that went back (a new session) counts as time gone by.
+  pad = Pad{};
+  game.pads[3].connected = false;
+  game.framePadReads = {};
+  Read(100);
+  Read(50);
+  EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{2, 2, 2, 2}));
 }
 
 TEST_F(PadTest, NoXInputReadsNothing) {
   game.pads[0].connected = true;
-  pad.Read(nullptr, true);
+  pad.Read(nullptr, pad.SlotLookDue(0));
   EXPECT_FALSE(pad.InUse());
   EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{}));
 }
