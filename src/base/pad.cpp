@@ -22,10 +22,12 @@ void Pad::ReadSlot(xinput::GetStateFunction getState) {
     }
     return;
   }
-  // With no pad in use, Read let this pass look at the empty slots.
+  // With no pad in use, this pass looks at the slots; the next look is a second later.
+  lookInterval_ = kSlotLookIntervalMs;
   for (DWORD slot = 0; slot < xinput::kSlotCount; ++slot) {
     if (getState(slot, &state) != xinput::kSuccess) continue;
     slot_ = static_cast<int>(slot);
+    lookInterval_ = 0;
     Take(HeldButtons(state), true);
     return;
   }
@@ -55,7 +57,9 @@ void Pad::Take(PadButtons now, bool first) {
 
 void Pad::Lose() {
   // A disconnect ends every press without completing it.
+  // The slots are looked at again a second after their last look.
   slot_ = -1;
+  lookInterval_ = kSlotLookIntervalMs;
   held_ = 0;
   seen_ = 0;
   crowded_ = 0;

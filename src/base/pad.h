@@ -27,21 +27,24 @@ PadButtons HeldButtons(const xinput::State& state);
 
 class Pad {
  public:
-  // Whether this pass looks at the empty slots, taking the look when it does: at the first
-  // pass, then once a second of game time (`now`, the pass's reading of the game timer), since
-  // XInput is slow to answer for an empty slot. Asked only while no pad is in use.
-  bool SlotLookDue(std::int32_t now) {
-    if (looked_ && GameTimeBetween(lastLook_, now) < kSlotLookIntervalMs) return false;
-    looked_ = true;
-    lastLook_ = now;
-    return true;
+  // The pass's reading of the game timer, taken on every pass but those of a game with a pad in
+  // use (which read the pad whatever the time). With a pad in use the pass reads it; with none,
+  // it looks at the four slots at the first pass and then once a second of game time, since
+  // XInput is slow to answer for an empty slot. One comparison on the pass without a pad.
+  void NoteGameTime(std::int32_t now) {
+    if (GameTimeBetween(lastLook_, now) < lookInterval_) {
+      readDue_ = false;
+      return;
+    }
+    readDue_ = true;
+    if (slot_ < 0) lastLook_ = now;  // the look at the slots is taken
   }
+  // Whether this pass reads the pad: its slot, or the four slots when none is in use.
+  bool readDue() const { return readDue_; }
 
-  // The pass's read: with a pad in use, its slot alone; with none, the four slots when
-  // lookAtSlots. A getState of nullptr (no XInput library) reads nothing.
-  void Read(xinput::GetStateFunction getState, bool lookAtSlots) {
-    if (slot_ < 0 && (!lookAtSlots || getState == nullptr)) return;
-    ReadSlot(getState);
+  // The pass's read, when readDue(). A getState of nullptr (no XInput library) reads nothing.
+  void Read(xinput::GetStateFunction getState) {
+    if (getState != nullptr) ReadSlot(getState);
   }
 
   bool InUse() const { return slot_ >= 0; }
@@ -71,8 +74,11 @@ class Pad {
 
   int slot_ = -1;  // -1: no pad in use
   bool lastInputOnPad_ = false;
-  bool looked_ = false;
+  bool readDue_ = false;
+  // The last look at the slots; the interval to the next: 0 (every pass) at the first pass and
+  // while a pad is in use.
   std::int32_t lastLook_ = 0;
+  std::uint32_t lookInterval_ = 0;
   PadButtons held_ = 0;
   PadButtons pressed_ = 0;
   PadButtons released_ = 0;

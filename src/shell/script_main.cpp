@@ -118,39 +118,35 @@ bool Pressed(const KeyPresses& presses, const Settings& settings, KeyAction acti
   return done;
 }
 
-// The pad's bindings and the game's D-pad actions, on a pass with a pad in use or a look at the
-// empty slots due: out of the pass's own code for the same reason as the keys'.
-[[gnu::noinline]] void RunPadSteps(Process& process, Session& session, std::uint32_t acted,
-                                   bool lookAtSlots) {
-  session.pad.Read(process.getPadState, lookAtSlots);
+// The pad's bindings and the game's D-pad actions, on a pass that reads the pad (a pad in use,
+// or a look at the empty slots due): out of the pass's own code for the same reason as the keys'.
+[[gnu::noinline]] void RunPadSteps(Process& process, Session& session, std::uint32_t acted) {
+  session.pad.Read(process.getPadState);
   if (session.pad.released() != 0) RunButtonActions(process, session, acted);
   if ((session.pad.held() & session.settings.buttonBindings().chordHolds()) != 0) {
     KeepChordPressesFromGame(session.settings, session.pad);
   }
 }
 
-// Returns whether the pass looks at the empty pad slots.
-bool RunGuardedSteps(Process& process, Session& session) {
+void RunGuardedSteps(Process& process, Session& session) {
   session.timedHelp.RunDeferred();
-  bool lookAtSlots = false;
-  // Never while a game is followed: its buy-in check and its payout use the same settings.
-  const bool idle = session.tracker.state() == StakesState::Idle;
-  // One reading of the game timer times the file's look and the empty slots'; a pass in a game
-  // with a pad in use needs neither.
-  if (idle || !session.pad.InUse()) {
+  // One reading of the game timer times the file's look and the empty pad slots'; a pass in a
+  // game with a pad in use needs neither.
+  if (session.tracker.state() == StakesState::Idle || !session.pad.InUse()) {
     const std::int32_t now = ReadGameTimer();
-    if (idle && session.settingsWatch.LookDue(now)) LookAtSettingsFile(process, session);
-    lookAtSlots = !session.pad.InUse() && session.pad.SlotLookDue(now);
+    session.pad.NoteGameTime(now);
+    // Never while a game is followed: its buy-in check and its payout use the same settings.
+    if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue(now)) {
+      LookAtSettingsFile(process, session);
+    }
   }
   session.tracker.Update();
-  return lookAtSlots;
 }
 
 void RunPassSteps(Process& process, Session& session) {
   session.player.Refresh();
-  bool lookAtSlots = false;
   try {
-    lookAtSlots = RunGuardedSteps(process, session);
+    RunGuardedSteps(process, session);
   } catch (...) {
     ReportCaughtException();
   }
@@ -159,7 +155,7 @@ void RunPassSteps(Process& process, Session& session) {
   // press completed while this pass ran is taken by the next. The pad's bindings act after the
   // keys'.
   const std::uint32_t acted = TakeKeyReleases() ? RunKeyActions(process, session) : 0;
-  if (lookAtSlots || session.pad.InUse()) RunPadSteps(process, session, acted, lookAtSlots);
+  if (session.pad.readDue()) RunPadSteps(process, session, acted);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ class PadTest : public PluginTest {
  protected:
   // A pass at game time `now`, as the pass reads the pad.
   void Read(std::int32_t now = 0) {
-    pad.Read(quillmore::LoadXInput(), !pad.InUse() && pad.SlotLookDue(now));
+    pad.NoteGameTime(now);
+    if (pad.readDue()) pad.Read(quillmore::LoadXInput());
   }
   // Slot 0 holds these buttons at the next read.
   void Hold(std::uint16_t buttons, std::uint8_t rightTrigger = 0) {
@@ -154,7 +155,8 @@ TEST_F(PadTest, TheFirstConnectedSlotIsReadAloneAndEmptySlotsOnceASecond) {
 
 TEST_F(PadTest, NoXInputReadsNothing) {
   game.pads[0].connected = true;
-  pad.Read(nullptr, pad.SlotLookDue(0));
+  pad.NoteGameTime(0);
+  pad.Read(nullptr);
   EXPECT_FALSE(pad.InUse());
   EXPECT_EQ(game.framePadReads, (std::array<std::int32_t, 4>{}));
 }
