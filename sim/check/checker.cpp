@@ -72,6 +72,17 @@ bool ReadTheSettings(const std::vector<std::string>& log) {
   return std::find(log.begin(), log.end(), quillmore::log_texts::kSettingsLoaded) != log.end();
 }
 
+// A stakes key acts after the tracker's step: in the buy-in's pass it may read Quillmore.ini
+// again or change the multiplier once the game was already left alone, so the settings seen
+// after the pass are not the ones the buy-in was judged by.
+bool SettingsChangedAfterBuyIn(const std::vector<std::string>& log) {
+  static const std::string kByKey = " from the keyboard";
+  return ReadTheSettings(log) || std::any_of(log.begin(), log.end(), [](const std::string& line) {
+           return line.size() >= kByKey.size() &&
+                  line.compare(line.size() - kByKey.size(), kByKey.size(), kByKey) == 0;
+         });
+}
+
 std::size_t SettingsFileLines() {
   std::ifstream in("Quillmore.ini", std::ios::binary);
   return static_cast<std::size_t>(std::count(std::istreambuf_iterator<char>(in),
@@ -322,7 +333,8 @@ std::string Checker::BuyIn(const PassStart& pass, const std::optional<PluginStat
   // limit holds whatever the total does, so only a raised game is judged by it.
   const bool limited = plugin->lossLimit > 0 && multiplier && *multiplier != 1;
   if (!raised) {
-    if (multiplier && *multiplier >= 0 && affordable && !limited) {
+    if (multiplier && *multiplier >= 0 && affordable && !limited &&
+        !SettingsChangedAfterBuyIn(log)) {
       return Broken("the multiplier comes from the settings as read",
                     "a game the player could afford was left alone: x" +
                         std::to_string(*multiplier) + " of a buy-in of " + Cents(buyIn) +

@@ -150,7 +150,7 @@ void RunPassSteps(Process& process, Session& session) {
   } catch (...) {
     ReportCaughtException();
   }
-  if (session.devTools.IsOn()) session.devTools.Step();
+  if (session.devTools.IsOn() && session.devTools.Step()) session.tracker.FramesPassedInPass();
   // Outside the guarded region, so that a failing tracker never takes the keys with it; a
   // press completed while this pass ran is taken by the next. The pad's bindings act after the
   // keys'.

@@ -63,6 +63,11 @@ class QuillmoreMainLoop final : public Executable {
   QuillmoreMainLoop& operator=(const QuillmoreMainLoop&) = delete;
 
   void Update() override;
+  // Frames went by inside this pass (the developer tools' propset wait): the balance the idle
+  // step read may have moved unseen, so it is not taken for the balance before a game.
+  void FramesPassedInPass() {
+    if (state_ == StakesState::Idle) startMoneyKnown_ = false;
+  }
 
   StakesState state() const { return state_; }
   Cents startMoney() const { return startMoney_; }

@@ -35,6 +35,14 @@ class SettingsReloadTest : public StakesTest {
     ASSERT_NO_FATAL_FAILURE(FollowGameToNotification(10000, 100, 10100, minigame));
     ShowGameNotification();
   }
+  // With Multiplier=2, a poker game bought into for 100 and going on.
+  void StartAGameInProgress() {
+    Start("Multiplier=2\n");
+    ASSERT_NO_FATAL_FAILURE(SitDown(10000));
+    game.money = 9900;
+    ASSERT_TRUE(sim.RunFrame());
+    ASSERT_EQ(State(), StakesState::InProgress);
+  }
 };
 
 TEST_F(SettingsReloadTest, AnEditBetweenGamesAppliesToTheNextGame) {
@@ -55,11 +63,7 @@ TEST_F(SettingsReloadTest, AnEditBetweenGamesAppliesToTheNextGame) {
 
 // The buy-in check and the payout of one game use the same settings.
 TEST_F(SettingsReloadTest, AnEditDuringAGameWaitsUntilItIsOver) {
-  Start("Multiplier=2\n");
-  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
-  game.money = 9900;
-  ASSERT_TRUE(sim.RunFrame());
-  ASSERT_EQ(State(), StakesState::InProgress);
+  ASSERT_NO_FATAL_FAILURE(StartAGameInProgress());
   EditIni("Multiplier=5\n");
   ASSERT_TRUE(PassGameTime(3000));
   EXPECT_EQ(Reloads(), 0u);
@@ -79,11 +83,7 @@ TEST_F(SettingsReloadTest, AnEditDuringAGameWaitsUntilItIsOver) {
 // one the tracker refuses reads nothing, and neither does a pass without a key.
 TEST_F(SettingsReloadTest, AStakesKeyReadsAnEditFirstAndARefusedOneReadsNothing) {
   constexpr std::uint32_t kPageUp = 0x21;
-  Start("Multiplier=2\n");
-  ASSERT_NO_FATAL_FAILURE(SitDown(10000));
-  game.money = 9900;
-  ASSERT_TRUE(sim.RunFrame());
-  ASSERT_EQ(State(), StakesState::InProgress);
+  ASSERT_NO_FATAL_FAILURE(StartAGameInProgress());
   EditIni("Multiplier=5\n");
   sim.PressKey(kPageUp);
   ASSERT_TRUE(sim.RunFrame());
