@@ -8,6 +8,7 @@
 #include "core/script_turns.h"
 #include "core/simulator.h"
 #include "host/host.h"
+#include "host/xinput.h"
 
 using sim::Simulator;
 
@@ -104,7 +105,9 @@ std::uint64_t* nativeCall() {
 }
 
 // XInputGetState as the game's machine answers it, from the scenario's pads. The record is
-// written out here again rather than taken from the plug-in, so that a wrong layout there shows.
+// written out here again rather than taken from the plug-in, so that a wrong layout there shows;
+// only the pointer's type is the plug-in's, since a function called through a pointer of
+// another type is undefined behaviour.
 struct SimPadState {
   std::uint32_t packetNumber;
   std::uint16_t buttons;
@@ -113,7 +116,7 @@ struct SimPadState {
   std::int16_t thumbs[4];
 };
 
-DWORD SimXInputGetState(DWORD slot, void* state) {
+DWORD SimXInputGetState(DWORD slot, quillmore::xinput::State* state) {
   constexpr DWORD kDeviceNotConnected = 1167;
   const sim::HostOperation operation;
   Simulator* s = operation.simulator();
