@@ -38,6 +38,10 @@ Reading ReadDollars(std::string_view text);
 // low byte, the modifiers in the next. None is 0.
 Reading ReadKeyName(std::string_view text);
 
+// A button name of config/button_names.h ("A", "RightThumb+DpadUp", "None"), packed as
+// PackButtonBinding packs it. None is 0.
+Reading ReadButtonName(std::string_view text);
+
 // "auto" (kGameLanguage) or a code of config/language_codes.h ("de", "zh-TW"), in any letter
 // case, white space around it allowed: the language's number.
 Reading ReadLanguage(std::string_view text);

@@ -22,9 +22,10 @@ enum class SettingKind : std::uint8_t {
   Flag,         // ReadFlag
   KeyName,      // ReadKeyName; the value is a packed KeyBinding (KeyBindingOf)
   Dollars,      // ReadDollars
+  ButtonName,   // ReadButtonName; the value is a packed ButtonBinding (config/button_names.h)
   Language,     // ReadLanguage
 };
-inline constexpr std::size_t kSettingKindCount = 5;
+inline constexpr std::size_t kSettingKindCount = 6;
 
 enum class BadValue : std::uint8_t {
   CountsAsDefault,  // as if the file did not set it
@@ -48,6 +49,10 @@ enum class Setting : std::uint8_t {
   TallyKey,
   DevToolsKey,
   SessionLossLimit,
+  StakesUpButton,
+  StakesDownButton,
+  TallyButton,
+  DevToolsButton,
   Language,
 };
 
@@ -95,6 +100,16 @@ inline constexpr SettingRow kSettingRows[] = {
     // chose.
     {Setting::SessionLossLimit, "SessionLossLimit", SettingKind::Dollars, "0",
      BadValue::CountsAsOff},
+    // In this order a clash of two button bindings is settled (config/button_bindings.h). A name
+    // that does not read switches that binding off: the key still does the action.
+    {Setting::StakesUpButton, "StakesUpButton", SettingKind::ButtonName, "RightThumb+DpadUp",
+     BadValue::CountsAsOff, "; raising the stakes by button is off"},
+    {Setting::StakesDownButton, "StakesDownButton", SettingKind::ButtonName, "RightThumb+DpadDown",
+     BadValue::CountsAsOff, "; lowering the stakes by button is off"},
+    {Setting::TallyButton, "TallyButton", SettingKind::ButtonName, "RightThumb+DpadRight",
+     BadValue::CountsAsOff, "; the tally by button is off"},
+    {Setting::DevToolsButton, "DevToolsButton", SettingKind::ButtonName, "None",
+     BadValue::CountsAsOff, "; switching the developer tools by button is off"},
     {Setting::Language, "Language", SettingKind::Language, "auto", BadValue::CountsAsDefault},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);

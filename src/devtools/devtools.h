@@ -19,8 +19,9 @@ class DevTools {
 
   // On or off, with the message and the switch natives that go with it.
   void Toggle();
-  // The tools' per-frame work; runs once per pass while they are on.
-  void Step();
+  // The tools' per-frame work; runs once per pass while they are on. True when it waited
+  // frames inside the pass.
+  bool Step();
 
  private:
   DevToolsFlag flag_;

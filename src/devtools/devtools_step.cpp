@@ -66,13 +66,14 @@ void LogPosition(const Player& player) {
 
 }  // namespace
 
-void DevTools::Step() {
+bool DevTools::Step() {
   HoldSwitchOn(player_);
   ReportRobbedPeds();
   InspectTarget(player_, helpText_);
   if (IsKeyJustPressed(kKeyF1, true)) LogPosition(player_);
-  if (IsKeyJustPressed(kKeyZ, true)) propset_.Toggle(player_);
+  const bool waited = IsKeyJustPressed(kKeyZ, true) && propset_.Toggle(player_);
   if (IsKeyJustPressed(kKeyN, true)) Invoke(natives::kFixedNCall, 22, 0, 0);
+  return waited;
 }
 
 }  // namespace quillmore

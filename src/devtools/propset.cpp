@@ -24,7 +24,8 @@ std::string FormatPosition(const Vector3& position) {
   return text.str();
 }
 
-std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float heading) {
+Placement PlacePropset(const Vector3& position, std::uint32_t propset, float heading) {
+  Placement placement;
   Invoke(natives::kRequestPropset, propset);
   const std::int32_t start = ReadGameTimer();
   while (!Invoke<bool>(natives::kIsPropsetLoaded, propset)) {
@@ -32,23 +33,23 @@ std::int32_t PlacePropset(const Vector3& position, std::uint32_t propset, float 
     if (waited > kLoadWaitMs) break;
     Invoke(natives::kRequestPropset, propset);
     scriptWait(0);
+    placement.waited = true;
   }
-  std::int32_t instance = 0;
   if (Invoke<bool>(natives::kIsPropsetLoaded, propset)) {
-    instance = Invoke<std::int32_t>(natives::kCreatePropset, propset, position.x, position.y,
-                                    position.z, 0, heading, 0.0f, 1, 1);
+    placement.instance = Invoke<std::int32_t>(natives::kCreatePropset, propset, position.x,
+                                              position.y, position.z, 0, heading, 0.0f, 1, 1);
     Invoke(natives::kReleasePropset, propset);
   } else {
     WriteLogLine("failed to load propset: " + std::to_string(static_cast<std::int32_t>(propset)));
   }
-  return instance;
+  return placement;
 }
 
-void TestPropset::Toggle(const Player& player) {
+bool TestPropset::Toggle(const Player& player) {
   if (placed_ != 0) {
     Invoke(natives::kDeletePropset, placed_, 1, 1);
     placed_ = 0;
-    return;
+    return false;
   }
   const auto direction = Invoke<Vector3>(natives::kEntityDirection, player.Handle());
   const auto position = Invoke<Vector3>(natives::kEntityPosition, player.Handle(), 1, 0);
@@ -58,11 +59,13 @@ void TestPropset::Toggle(const Player& player) {
   Invoke(natives::kPreparePlacement, point.x, point.y, point.z, 30.0f, 0x7FFFFFFF);
   const float heading = Invoke<float>(natives::kEntityHeading, player.Handle()) + kTurn;
   const std::uint32_t propset = GetNameHash(kTestPropset);
-  placed_ = PlacePropset(point, propset, heading);
+  const Placement placement = PlacePropset(point, propset, heading);
+  placed_ = placement.instance;
   WriteLogLine(FormatPosition(point));
   char headingText[64];
   std::snprintf(headingText, sizeof headingText, "%f", static_cast<double>(heading));
   WriteLogLine(headingText);
+  return placement.waited;
 }
 
 }  // namespace quillmore

@@ -78,6 +78,26 @@ void Save(Settings& settings, const Texts& texts, TimedHelp& timedHelp, Setting 
   WriteLogLine("cannot save Quillmore.ini: " + *failure);
 }
 
+// The stakes keys' or buttons' names, each empty when that binding is off.
+struct BindingNames {
+  std::string raise;
+  std::string lower;
+};
+
+BindingNames KeyNames(const Settings& settings) {
+  const KeyBinding& raise = settings.BindingOf(KeyAction::StakesUp);
+  const KeyBinding& lower = settings.BindingOf(KeyAction::StakesDown);
+  return {raise.IsOff() ? std::string() : KeyNameText(raise),
+          lower.IsOff() ? std::string() : KeyNameText(lower)};
+}
+
+BindingNames ButtonNames(const Settings& settings) {
+  const ButtonBinding& raise = settings.buttonBindings().Of(KeyAction::StakesUp);
+  const ButtonBinding& lower = settings.buttonBindings().Of(KeyAction::StakesDown);
+  return {raise.IsOff() ? std::string() : ButtonNameText(raise),
+          lower.IsOff() ? std::string() : ButtonNameText(lower)};
+}
+
 // Away from a table, at one before its buy-in, or in a game left at its own stakes.
 bool KeysStepIn(StakesState state) {
   return state == StakesState::Idle || state == StakesState::AwaitingBuyIn ||
@@ -104,7 +124,7 @@ bool StakesKeyWouldStep(const Settings& settings, const QuillmoreMainLoop& track
 }
 
 void ChangeStakesFromKeyboard(Settings& settings, const Texts& texts, TimedHelp& timedHelp,
-                              const QuillmoreMainLoop& tracker, bool up) {
+                              const QuillmoreMainLoop& tracker, bool up, bool fromController) {
   // Off by a reading after start-up: the keys would change stakes nobody raises.
   if (!settings.SettingFlag(Setting::Enabled)) {
     return timedHelp.Show(texts.Template(TextId::QuillmoreOff), kKeyHelpMs);
@@ -129,12 +149,12 @@ void ChangeStakesFromKeyboard(Settings& settings, const Texts& texts, TimedHelp&
   if (next == current) return;
   settings.SetText(SettingName(setting), std::to_string(next));
   WriteLogLine(std::string(SettingName(setting)) + " set to " + std::to_string(next) +
-               " from the keyboard");
+               (fromController ? " from the controller" : " from the keyboard"));
   Save(settings, texts, timedHelp, setting, next);
 }
 
 void AnnounceTableStakes(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
-                         MinigameId minigame, const Tally& tally) {
+                         MinigameId minigame, const Tally& tally, bool namesButtons) {
   if (!settings.SettingFlag(Setting::AnnounceStakes)) return;
   const char* name = MinigameScreenName(texts, minigame);
   const Setting setting = MultiplierSettingFor(settings, minigame);
@@ -148,17 +168,14 @@ void AnnounceTableStakes(const Settings& settings, const Texts& texts, TimedHelp
   const NumberText multiplier(settings.SettingInt(setting));
   text.Add(texts, TextId::StakesAtTableSentence,
            {{Placeholder::Minigame, name}, {Placeholder::Multiplier, multiplier.view()}});
-  const KeyBinding& raise = settings.BindingOf(KeyAction::StakesUp);
-  const KeyBinding& lower = settings.BindingOf(KeyAction::StakesDown);
-  const std::string raiseName = KeyNameText(raise);
-  const std::string lowerName = KeyNameText(lower);
-  if (!raise.IsOff() && !lower.IsOff()) {
+  const BindingNames names = namesButtons ? ButtonNames(settings) : KeyNames(settings);
+  if (!names.raise.empty() && !names.lower.empty()) {
     text.Add(texts, TextId::KeysRaiseLower,
-             {{Placeholder::Raise, raiseName}, {Placeholder::Lower, lowerName}});
-  } else if (!raise.IsOff()) {
-    text.Add(texts, TextId::KeyRaises, {{Placeholder::Raise, raiseName}});
-  } else if (!lower.IsOff()) {
-    text.Add(texts, TextId::KeyLowers, {{Placeholder::Lower, lowerName}});
+             {{Placeholder::Raise, names.raise}, {Placeholder::Lower, names.lower}});
+  } else if (!names.raise.empty()) {
+    text.Add(texts, TextId::KeyRaises, {{Placeholder::Raise, names.raise}});
+  } else if (!names.lower.empty()) {
+    text.Add(texts, TextId::KeyLowers, {{Placeholder::Lower, names.lower}});
   }
   AddLimitAnnouncement(text, texts, LossLimitCents(settings), tally.SessionFigures().cents,
                        tally.lossLimit().reached());
