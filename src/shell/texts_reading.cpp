@@ -12,18 +12,23 @@
 namespace quillmore {
 namespace {
 
-// The log line of a line of Quillmore-texts.ini that replaced nothing.
+// The log line of a line of Quillmore-texts.ini that replaced nothing. Appended piece by piece:
+// GCC's -O3 takes a chain of + on a std::string for an overlapping copy.
 std::string MistakeLine(const TextLine& line, const Texts::Replacement& replacement) {
-  std::string report = std::string(kTextsFileName) + ": " + line.name;
-  const std::string placeholder = "{" + std::string(replacement.placeholder) + "}";
+  std::string report = kTextsFileName;
+  report.append(": ").append(line.name);
   switch (replacement.outcome) {
     case Texts::Outcome::NoSuchName:
-      return report + " is no text name; it is left out";
+      report.append(" is no text name; it is left out");
+      break;
     case Texts::Outcome::ForeignPlaceholder:
-      return report + " has " + placeholder + ", which is no placeholder of it; the built-in " +
-             "text stays";
+      report.append(" has {").append(replacement.placeholder);
+      report.append("}, which is no placeholder of it; the built-in text stays");
+      break;
     case Texts::Outcome::MissingPlaceholder:
-      return report + " lacks " + placeholder + "; the built-in text stays";
+      report.append(" lacks {").append(replacement.placeholder);
+      report.append("}; the built-in text stays");
+      break;
     case Texts::Outcome::Replaced:
       break;
   }
