@@ -35,7 +35,9 @@ class Texts {
   };
   struct Replacement {
     Outcome outcome = Outcome::Replaced;
-    std::string_view placeholder;  // the placeholder at fault, without its braces
+    // The placeholder at fault, without its braces: a view into the text given or the
+    // catalogue.
+    std::string_view placeholder;
   };
 
   // The player's text in place of the built-in one of that name, in whatever language is in

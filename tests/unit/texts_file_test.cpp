@@ -155,4 +155,16 @@ TEST_F(PluginTest, TheLogNamesEachMistakeAfterTheLanguageInFileOrder) {
   EXPECT_STREQ(PluginSession().texts.Template(TextId::PokerName), "Póker");
 }
 
+// An emptied message is a silenced one; a change of the texts file alone reads both files.
+TEST_F(PluginTest, AnEmptiedMessageShowsNothing) {
+  Start("Multiplier=2\n");
+  std::ofstream(folder / quillmore::kTextsFileName, std::ios::binary) << "SettingsReloaded=\n";
+  ASSERT_TRUE(PassGameTime(1100));
+  EXPECT_EQ(
+      LogLinesSince(LogLines().size() - 3),
+      (std::vector<std::string>{"settings file changed - reloading",
+                                "loading settings file: Quillmore.ini", "settings file loaded"}));
+  EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
