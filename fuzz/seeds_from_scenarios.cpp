@@ -15,6 +15,8 @@ namespace {
 
 void Write(const sim::app::StateChange& change, game_fuzz::InputWriter& out, std::int32_t& target,
            std::int32_t& seated) {
+  // Before the reload: the new session asks the game for its language as it starts.
+  if (change.gameLanguage) out.GameLanguage(*change.gameLanguage);
   if (change.reloadSession) out.ReloadSession();
   if (change.frameMs) out.FrameMs(*change.frameMs);
   if (change.minigame) out.Minigame(static_cast<int>(*change.minigame));

@@ -12,11 +12,12 @@
 namespace game_fuzz {
 
 inline const char* OpName(Op op) {
-  constexpr const char* kNames[kOpCount] = {
-      "run frames",      "set money", "change money",   "minigame",
-      "notification",    "key",       "frame ms",       "timer jump",
-      "propset load",    "event",     "reload session", "write settings",
-      "remove settings", "target",    "weapon",         "run long frames"};
+  constexpr const char* kNames[kOpCount] = {"run frames",      "set money",      "change money",
+                                            "minigame",        "notification",   "key",
+                                            "frame ms",        "timer jump",     "propset load",
+                                            "event",           "reload session", "write settings",
+                                            "remove settings", "target",         "weapon",
+                                            "run long frames", "game language"};
   return kNames[static_cast<std::uint8_t>(op) % kOpCount];
 }
 

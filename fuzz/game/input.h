@@ -32,8 +32,9 @@ enum class Op : std::uint8_t {
   Target,          // value targeted entity (0 none), extra its seated flag
   Weapon,          // value the held weapon's hash
   RunLongFrames,   // value frames, 16 to 4096
+  GameLanguage,    // value the code the game answers for its language from now on
 };
-inline constexpr int kOpCount = 16;
+inline constexpr int kOpCount = 17;
 
 struct Command {
   Op op = Op::RunFrames;
@@ -150,6 +151,12 @@ inline std::int64_t ReadFrameMs(ByteReader& in) {
   return choice < 7 ? kSteps[choice] : std::int64_t{in.U16()};
 }
 
+// The game's language: the thirteen codes it has and a few it has not, above and below them.
+inline std::int64_t ReadLanguage(ByteReader& in) {
+  const std::uint8_t code = in.Byte();
+  return code < 0xF0 ? code % 16 : static_cast<std::int8_t>(code);
+}
+
 inline Command ReadCommand(ByteReader& in) {
   Command command;
   command.op = static_cast<Op>(in.Byte() % kOpCount);
@@ -205,6 +212,9 @@ inline Command ReadCommand(ByteReader& in) {
       break;
     case Op::Weapon:
       command.value = in.U32();  // 0: unarmed
+      break;
+    case Op::GameLanguage:
+      command.value = ReadLanguage(in);
       break;
   }
   return command;
