@@ -26,7 +26,10 @@ void ReloadSettings(Process& process, Session& session) {
 }  // namespace
 
 void LookAtSettingsFile(Process& process, Session& session) {
-  if (session.settings.FileChanged()) ReloadSettings(process, session);
+  // Quillmore-texts.ini is read with Quillmore.ini, so a change of either reads both.
+  if (session.settings.FileChanged() || session.textsFile.Changed()) {
+    ReloadSettings(process, session);
+  }
 }
 
 }  // namespace quillmore

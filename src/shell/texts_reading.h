@@ -13,7 +13,8 @@ struct Session;  // shell/session.h
 std::int32_t AskGameLanguage();
 
 // After each reading of Quillmore.ini and its own log lines: the texts of the language in use,
-// named in the log unless it is English.
+// named in the log unless it is English, then Quillmore-texts.ini read anew over them, each
+// line that replaces nothing named in the log.
 void SettleTexts(Session& session);
 
 }  // namespace quillmore

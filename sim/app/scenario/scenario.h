@@ -63,6 +63,9 @@ struct StateChange {
   // A player edits Quillmore.ini while the game runs ([[at]] only): new text, or the file gone.
   std::optional<std::string> ini;
   bool removeIni = false;
+  // The same for Quillmore-texts.ini.
+  std::optional<std::string> textsIni;
+  bool removeTextsIni = false;
   // Another program holds Quillmore.log so that the plug-in cannot write it (true), or lets it
   // go again (false).
   std::optional<bool> logLocked;
@@ -121,8 +124,9 @@ struct Expectations {
 struct Scenario {
   std::string description;
   int frames = 0;
-  std::optional<std::string> ini;      // absent: no Quillmore.ini at all
-  std::optional<std::string> history;  // Quillmore-history.csv; absent: none
+  std::optional<std::string> ini;       // absent: no Quillmore.ini at all
+  std::optional<std::string> textsIni;  // Quillmore-texts.ini; absent: none
+  std::optional<std::string> history;   // Quillmore-history.csv; absent: none
   StateChange start;
   std::vector<StateChange> changes;  // ordered by frame, then as written
   Expectations expect;
