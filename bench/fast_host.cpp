@@ -150,4 +150,33 @@ BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD) {
 DWORD GetLastError() {
   return 5;
 }
+
+namespace {
+
+struct FastPadState {
+  std::uint32_t packetNumber;
+  std::uint16_t buttons;
+  std::uint8_t triggers[2];
+  std::int16_t thumbs[4];
+};
+
+DWORD FastXInputGetState(DWORD slot, void* state) {
+  if (slot != 0 || !TheGame.padConnected) return 1167;
+  const FastPadState answer{0, TheGame.padButtons, {}, {}};
+  std::memcpy(state, &answer, sizeof answer);
+  return 0;
+}
+
+int TheLibrary = 0;
+
+}  // namespace
+
+// XInput, whichever name is asked first.
+HMODULE LoadLibraryA(const char*) {
+  return reinterpret_cast<HMODULE>(&TheLibrary);
+}
+
+FARPROC GetProcAddress(HMODULE, const char*) {
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&FastXInputGetState));
+}
 }

@@ -17,6 +17,9 @@ struct FastGame {
   std::int32_t money = 100000;
   std::uint64_t runningMinigame = 0;
   bool moneyNotificationShowing = false;
+  // A controller in slot 0, and its buttons (XInput's bits).
+  bool padConnected = false;
+  std::uint16_t padButtons = 0;
 };
 
 FastGame& Game();

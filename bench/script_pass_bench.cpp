@@ -10,6 +10,7 @@
 #include "check/state_name.h"
 #include "core/working_folder.h"
 #include "counters.h"
+#include "fast_host.h"
 #include "history_read.h"
 #include "pass_states.h"
 #include "shell/process.h"
@@ -21,13 +22,25 @@ using quillmore::StakesState;
 
 std::vector<std::string> QuietFailures;
 
-void ScriptPass(benchmark::State& run, StakesState state, bool devTools, bool keyReleased) {
+// padHeld: the XInput buttons a pad on slot 0 holds through the passes; -1 for no pad.
+void ScriptPass(benchmark::State& run, StakesState state, bool devTools, bool keyReleased,
+                int padHeld = -1) {
   if (!bench::EnterState(state, devTools)) {
     run.SkipWithError("the tracker did not reach the state");
     return;
   }
   quillmore::Process& process = quillmore::PluginProcess();
   quillmore::Session& session = *process.session;
+  bench::Game().padConnected = padHeld >= 0;
+  bench::Game().padButtons = static_cast<std::uint16_t>(padHeld < 0 ? 0 : padHeld);
+  // Empty slots are looked at once a second of game time: until then the pad is not in use.
+  for (int i = 0; padHeld >= 0 && !session.pad.InUse() && i < 100; ++i) {
+    quillmore::RunScriptPass(process, session);
+  }
+  if (padHeld >= 0 && !session.pad.InUse()) {
+    run.SkipWithError("the pad was not found");
+    return;
+  }
   const std::uint64_t allocationsBefore = bench::AllocationCount();
   const std::uint64_t filesBefore = bench::FileOpenCount();
   for (auto _ : run) {
@@ -48,6 +61,13 @@ void ScriptPass(benchmark::State& run, StakesState state, bool devTools, bool ke
                             std::to_string(allocations) + " allocations, " + std::to_string(files) +
                             " files opened");
   }
+}
+
+// An Idle pass with a pad on slot 0, read on every pass: holding nothing, or RightThumb, the
+// held button of the default chords, so that every pass also disables the game's D-pad actions.
+void ScriptPassWithPad(benchmark::State& run, int held) {
+  ScriptPass(run, StakesState::Idle, false, false, held);
+  bench::Game().padConnected = false;
 }
 
 // Start-up both allocates and opens files: if the counters missed that, they would report
@@ -75,10 +95,12 @@ int main(int argc, char** argv) {
         const std::string name = std::string("ScriptPass/") + check::StateName(state) +
                                  (devTools ? "/DevToolsOn" : "/DevToolsOff") +
                                  (keyReleased ? "/KeyReleased" : "");
-        benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools, keyReleased);
+        benchmark::RegisterBenchmark(name.c_str(), ScriptPass, state, devTools, keyReleased, -1);
       }
     }
   }
+  benchmark::RegisterBenchmark("ScriptPass/Idle/PadConnected", ScriptPassWithPad, 0);
+  benchmark::RegisterBenchmark("ScriptPass/Idle/PadHoldingRightThumb", ScriptPassWithPad, 0x0080);
   benchmark::RegisterBenchmark("HistoryRead/100000rows", [](benchmark::State& run) {
     bench::HistoryRead(run, QuietFailures);
   })->Unit(benchmark::kMillisecond);

@@ -55,3 +55,14 @@ target_link_options(quillmore-runner PRIVATE ${QUILLMORE_STATIC_RUNTIME})
 
 # The release zip: Quillmore.asi with the shipped Quillmore.ini and the player's README.
 include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
+
+# The stand-in XInput libraries the runner's plug-in loads from beside it, one per name it tries
+# (sim/standin/xinput_entry.cpp); the runner's machine has the one the scenario names.
+foreach(xinput xinput1_4 xinput1_3 xinput9_1_0)
+  add_library(${xinput} SHARED ${PROJECT_SOURCE_DIR}/sim/standin/xinput_entry.cpp)
+  set_target_properties(${xinput} PROPERTIES PREFIX "")
+  target_compile_definitions(${xinput} PRIVATE QUILLMORE_XINPUT_NAME="${xinput}.dll")
+  target_link_libraries(${xinput} PRIVATE ScriptHookRDR2)
+  target_link_options(${xinput} PRIVATE ${QUILLMORE_STATIC_RUNTIME})
+  add_dependencies(quillmore-runner ${xinput})
+endforeach()

@@ -1,20 +1,57 @@
 // Turns scenarios into inputs of the game fuzzer, so that it starts from real games:
 //   quillmore_fuzz_seeds OUTPUT_FOLDER SCENARIO.toml...
 // Each scenario becomes OUTPUT_FOLDER/<name>: its settings file, then its changes frame by
-// frame. A character's position and heading have no command of their own and are left out.
+// frame. A character's position and heading, and the machine's XInput library, have no command
+// of their own and are left out.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/scenario/scenario.h"
+#include "core/controls.h"
 #include "core/game.h"
 #include "game/encode.h"
 
 namespace {
 
+// What the pads hold, carried from change to change: the fuzzer sets them whole. A trigger's
+// value other than 0 and 255 is kept as pulled from 128 on; a lighter pull as none.
+struct PadHeld {
+  std::uint16_t buttons = 0;
+  bool leftTrigger = false;
+  bool rightTrigger = false;
+};
+
+void WritePad(const sim::app::StateChange& change, game_fuzz::InputWriter& out, PadHeld& held) {
+  for (const int slot : change.padConnect) out.Pad(slot, true);
+  for (const int slot : change.padDisconnect) out.Pad(slot, false);
+  const bool buttonsChange =
+      !change.hold.empty() || !change.release.empty() || change.leftTrigger || change.rightTrigger;
+  if (!change.padConnect.empty()) held = {};
+  for (const std::string& name : change.hold) {
+    const std::optional<sim::PadButton> button = sim::PadButtonNamed(name);
+    held.buttons = static_cast<std::uint16_t>(held.buttons | button->bits);
+    held.leftTrigger = held.leftTrigger || button->leftTrigger;
+    held.rightTrigger = held.rightTrigger || button->rightTrigger;
+  }
+  for (const std::string& name : change.release) {
+    const std::optional<sim::PadButton> button = sim::PadButtonNamed(name);
+    held.buttons = static_cast<std::uint16_t>(held.buttons & ~button->bits);
+    held.leftTrigger = held.leftTrigger && !button->leftTrigger;
+    held.rightTrigger = held.rightTrigger && !button->rightTrigger;
+  }
+  if (change.leftTrigger) held.leftTrigger = *change.leftTrigger >= 128;
+  if (change.rightTrigger) held.rightTrigger = *change.rightTrigger >= 128;
+  if (buttonsChange || !change.padConnect.empty()) {
+    out.Buttons(held.buttons, held.leftTrigger, held.rightTrigger);
+  }
+}
+
 void Write(const sim::app::StateChange& change, game_fuzz::InputWriter& out, std::int32_t& target,
-           std::int32_t& seated) {
+           std::int32_t& seated, PadHeld& held) {
+  WritePad(change, out, held);
   if (change.reloadSession) out.ReloadSession();
   if (change.frameMs) out.FrameMs(*change.frameMs);
   if (change.minigame) out.Minigame(static_cast<int>(*change.minigame));
@@ -60,7 +97,8 @@ std::string Encode(const sim::app::Scenario& scenario) {
   game_fuzz::InputWriter out(scenario.ini, false);
   std::int32_t target = 0;
   std::int32_t seated = 0;
-  Write(scenario.start, out, target, seated);
+  PadHeld held;
+  Write(scenario.start, out, target, seated, held);
   auto next = scenario.changes.begin();
   int idle = 0;
   for (int frame = 1; frame <= scenario.frames; ++frame) {
@@ -69,7 +107,7 @@ std::string Encode(const sim::app::Scenario& scenario) {
       idle = 0;
     }
     for (; next != scenario.changes.end() && next->frame == frame; ++next) {
-      Write(*next, out, target, seated);
+      Write(*next, out, target, seated, held);
     }
     ++idle;
   }

@@ -90,7 +90,54 @@ std::optional<std::int64_t> ExpectedKeyName(std::string text) {
   return code | modifiers << 8;
 }
 
+// A button binding worked out apart from the plug-in's own table: each button's wButtons bit
+// (the triggers 16 and 17) plus one, the pressed one in the low byte, the held one in the next.
+std::optional<std::int64_t> ExpectedButtonName(std::string text) {
+  const auto trim = [](std::string part) {
+    const std::size_t from = part.find_first_not_of(" \t");
+    if (from == std::string::npos) return std::string();
+    return part.substr(from, part.find_last_not_of(" \t") - from + 1);
+  };
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  text = trim(text);
+  if (text == "none") return 0;
+  static const std::map<std::string, std::int64_t> kButtons = {{"dpadup", 0},
+                                                               {"dpaddown", 1},
+                                                               {"dpadleft", 2},
+                                                               {"dpadright", 3},
+                                                               {"start", 4},
+                                                               {"back", 5},
+                                                               {"leftthumb", 6},
+                                                               {"l3", 6},
+                                                               {"rightthumb", 7},
+                                                               {"r3", 7},
+                                                               {"leftshoulder", 8},
+                                                               {"lb", 8},
+                                                               {"rightshoulder", 9},
+                                                               {"rb", 9},
+                                                               {"a", 12},
+                                                               {"b", 13},
+                                                               {"x", 14},
+                                                               {"y", 15},
+                                                               {"lefttrigger", 16},
+                                                               {"lt", 16},
+                                                               {"righttrigger", 17},
+                                                               {"rt", 17}};
+  const std::size_t plus = text.find('+');
+  const auto pressed =
+      kButtons.find(trim(plus == std::string::npos ? text : text.substr(plus + 1)));
+  if (pressed == kButtons.end()) return std::nullopt;
+  if (plus == std::string::npos) return pressed->second + 1;
+  const auto held = kButtons.find(trim(text.substr(0, plus)));
+  if (held == kButtons.end() || held->second == pressed->second) return std::nullopt;
+  return (pressed->second + 1) | (held->second + 1) << 8;
+}
+
 Expected ExpectedReading(const std::string& text, quillmore::SettingKind kind) {
+  if (kind == quillmore::SettingKind::ButtonName) {
+    const std::optional<std::int64_t> buttons = ExpectedButtonName(text);
+    return {buttons.has_value(), false, buttons.value_or(0)};
+  }
   if (kind == quillmore::SettingKind::KeyName) {
     const std::optional<std::int64_t> key = ExpectedKeyName(text);
     return {key.has_value(), false, key.value_or(0)};

@@ -12,12 +12,25 @@
 namespace game_fuzz {
 
 inline const char* OpName(Op op) {
-  constexpr const char* kNames[kOpCount] = {
-      "run frames",      "set money", "change money",   "minigame",
-      "notification",    "key",       "frame ms",       "timer jump",
-      "propset load",    "event",     "reload session", "write settings",
-      "remove settings", "target",    "weapon",         "run long frames"};
-  return kNames[static_cast<std::uint8_t>(op) % kOpCount];
+  constexpr const char* kNames[] = {"run frames",
+                                    "set money",
+                                    "change money",
+                                    "minigame",
+                                    "notification",
+                                    "key",
+                                    "frame ms",
+                                    "timer jump",
+                                    "propset load",
+                                    "event",
+                                    "reload session",
+                                    "write settings",
+                                    "remove settings",
+                                    "target",
+                                    "weapon",
+                                    "run long frames",
+                                    "pad",
+                                    "buttons"};
+  return kNames[static_cast<std::uint8_t>(op)];
 }
 
 // Printable ASCII as it is, a quote and a backslash escaped, any other byte as \xHH.

@@ -80,6 +80,14 @@ class InputWriter {
     Op(Op::Weapon);
     U32(hash);
   }
+  void Pad(int slot, bool connected) {
+    OpAnd(Op::Pad, static_cast<std::uint8_t>((slot & 3) | (connected ? 4 : 0)));
+  }
+  void Buttons(std::uint16_t buttons, bool leftTrigger, bool rightTrigger) {
+    Op(Op::Buttons);
+    U16(buttons);
+    Byte(static_cast<std::uint8_t>((leftTrigger ? 1 : 0) | (rightTrigger ? 2 : 0)));
+  }
 
  private:
   static SettingsEncoding FlagOf(quillmore::TextEncoding encoding) {
@@ -109,7 +117,11 @@ class InputWriter {
   }
 
   void Byte(std::uint8_t value) { bytes_ += static_cast<char>(value); }
-  void Op(game_fuzz::Op op) { Byte(static_cast<std::uint8_t>(op)); }
+  void Op(game_fuzz::Op op) {
+    Byte(op == game_fuzz::Op::Pad       ? game_fuzz::kPadOpByte
+         : op == game_fuzz::Op::Buttons ? game_fuzz::kButtonsOpByte
+                                        : static_cast<std::uint8_t>(op));
+  }
   void OpAnd(game_fuzz::Op op, std::uint8_t value) {
     Op(op);
     Byte(value);

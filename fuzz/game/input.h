@@ -32,8 +32,22 @@ enum class Op : std::uint8_t {
   Target,          // value targeted entity (0 none), extra its seated flag
   Weapon,          // value the held weapon's hash
   RunLongFrames,   // value frames, 16 to 4096
+  Pad,             // value slot 0 to 3, extra 1 connects a pad there, 0 takes it away
+  Buttons,         // value the wButtons bits every connected pad holds, extra its triggers
+                   // pulled (bit 0 left, bit 1 right; bits 2 and 3 pull it just short, 127)
 };
+// The operations an operation byte picks by its value modulo this count.
 inline constexpr int kOpCount = 16;
+// The pad's operations came later: two byte values of their own, so that every input kept
+// before them still decodes to the same game.
+inline constexpr std::uint8_t kPadOpByte = 0xF4;
+inline constexpr std::uint8_t kButtonsOpByte = 0xF5;
+
+inline Op OpOfByte(std::uint8_t byte) {
+  if (byte == kPadOpByte) return Op::Pad;
+  if (byte == kButtonsOpByte) return Op::Buttons;
+  return static_cast<Op>(byte % kOpCount);
+}
 
 struct Command {
   Op op = Op::RunFrames;
@@ -152,7 +166,7 @@ inline std::int64_t ReadFrameMs(ByteReader& in) {
 
 inline Command ReadCommand(ByteReader& in) {
   Command command;
-  command.op = static_cast<Op>(in.Byte() % kOpCount);
+  command.op = OpOfByte(in.Byte());
   switch (command.op) {
     case Op::RunFrames:
       command.value = std::int64_t{in.Byte()} + 1;
@@ -205,6 +219,16 @@ inline Command ReadCommand(ByteReader& in) {
       break;
     case Op::Weapon:
       command.value = in.U32();  // 0: unarmed
+      break;
+    case Op::Pad: {
+      const std::uint8_t pad = in.Byte();
+      command.value = pad & 3;
+      command.extra = pad >> 2 & 1;
+      break;
+    }
+    case Op::Buttons:
+      command.value = in.U16();
+      command.extra = in.Byte() & 15;
       break;
   }
   return command;

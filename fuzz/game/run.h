@@ -181,6 +181,17 @@ class GameRun {
         game.heldWeapon = command.value == 0 ? sim::NameHash("WEAPON_UNARMED")
                                              : static_cast<std::uint32_t>(command.value);
         break;
+      case Op::Pad:
+        game.pads[static_cast<std::size_t>(command.value)] = {command.extra != 0};
+        break;
+      case Op::Buttons:
+        for (sim::PadSlot& pad : game.pads) {
+          if (!pad.connected) continue;
+          pad.buttons = static_cast<std::uint16_t>(command.value);
+          pad.leftTrigger = (command.extra & 1) != 0 ? 255 : (command.extra & 4) != 0 ? 127 : 0;
+          pad.rightTrigger = (command.extra & 2) != 0 ? 255 : (command.extra & 8) != 0 ? 127 : 0;
+        }
+        break;
     }
     return {};
   }

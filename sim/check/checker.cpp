@@ -114,6 +114,20 @@ std::size_t FirstCall(const sim::Game& game, std::uint64_t a, std::uint64_t b = 
   return game.frameCalls.size();
 }
 
+// What the plug-in may read from a pad in this pass, written out from XInput's own rules: the
+// buttons of every connected pad, since the one in use is the plug-in's choice.
+std::uint32_t PadHeld(const sim::Game& game) {
+  if (game.xinputLibrary.empty()) return 0;
+  std::uint32_t held = 0;
+  for (const sim::PadSlot& pad : game.pads) {
+    if (!pad.connected) continue;
+    held |= pad.buttons;
+    if (pad.leftTrigger >= 128) held |= 1u << 16;
+    if (pad.rightTrigger >= 128) held |= 1u << 17;
+  }
+  return held;
+}
+
 }  // namespace
 
 PassStart PassStart::Of(const sim::Simulator& simulator) {
@@ -123,7 +137,8 @@ PassStart PassStart::Of(const sim::Simulator& simulator) {
           game.moneyNotificationShowing,
           simulator.ScriptStarts(),
           game.runningMinigame,
-          game.events.size()};
+          game.events.size(),
+          PadHeld(game)};
 }
 
 std::string Checker::Broken(const char* rule, const std::string& detail) const {
@@ -166,6 +181,7 @@ std::string Checker::AfterFrame(const PassStart& pass, const sim::Simulator& sim
   std::string broken = Faults(game);
   if (broken.empty()) broken = Work(game, log, plugin);
   if (broken.empty()) broken = Shown(game, pass.events);
+  if (broken.empty()) broken = Controls(pass, game, plugin);
   if (broken.empty() && running && stateKnown_) {
     if (!logBlind_) broken = Agreement(plugin);
     if (broken.empty()) broken = Steps(pass, plugin, log);

@@ -38,6 +38,8 @@ struct Limits {
   // file of the fuzzer's largest input a few more.
   std::size_t pluginHeapBytes = 64 * 1024;
   std::int64_t notificationTimeoutMs = 5000;
+  // The game's actions on the four D-pad directions, each disabled at most once a pass.
+  std::size_t disabledActionsPerPass = 12;
   // Frames the tracker may take to settle once the notification showed or the wait ran out.
   std::uint64_t settleFrames = 3;
 };
@@ -50,6 +52,9 @@ struct PassStart {
   int scriptStarts = 0;
   std::uint64_t minigame = 0;  // the running-minigame query's answer
   std::size_t events = 0;      // of the game, for the pass to read
+  // The buttons held on the connected pads, a bit per button (XInput's wButtons bits, the
+  // triggers from 128 on as bits 16 and 17), when the machine has XInput; 0 otherwise.
+  std::uint32_t padHeld = 0;
   static PassStart Of(const sim::Simulator& simulator);
 };
 
@@ -65,6 +70,9 @@ struct PluginState {
   std::optional<std::int32_t> multiplier;
   // SessionLossLimit as read, in cents; 0: no limit.
   std::int64_t lossLimit = 0;
+  // The held buttons of the chords that can fire, as the settings were read (a bit per button,
+  // as PassStart::padHeld has them).
+  std::optional<std::uint32_t> chordHolds;
   // Bytes of heap the plug-in's own code holds, where the build counts them.
   std::optional<std::size_t> heapBytes;
 };
@@ -144,6 +152,8 @@ class Checker {
                     const std::vector<std::string>& log);
   std::string Moves(const PassStart& pass, const sim::Game& game);
   std::string Shown(const sim::Game& game, std::size_t events) const;
+  std::string Controls(const PassStart& pass, const sim::Game& game,
+                       const std::optional<PluginState>& plugin) const;
   std::string Payout(const sim::Game& game, std::int64_t balanceBefore, std::int64_t moved);
   std::string Settled(const PassStart& pass);
   // sim/check/tally_rule.cpp

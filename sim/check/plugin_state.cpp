@@ -22,6 +22,7 @@ std::optional<PluginState> ReadPluginState() {
   if (multiplier.readable) state.multiplier = multiplier.factor;
   state.lossLimit =
       std::int64_t{session->settings.SettingInt(quillmore::Setting::SessionLossLimit)} * 100;
+  state.chordHolds = session->settings.buttonBindings().chordHolds();
   return state;
 }
 

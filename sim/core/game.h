@@ -69,6 +69,14 @@ struct PropsetInstance {
   float heading = 0.0f;
 };
 
+// One of XInput's four slots, as the game's machine reports it.
+struct PadSlot {
+  bool connected = false;
+  std::uint16_t buttons = 0;  // XInput's wButtons bits
+  std::uint8_t leftTrigger = 0;
+  std::uint8_t rightTrigger = 0;
+};
+
 struct Game {
   // Clocks. The game timer and the Windows tick count advance by frameMs every frame.
   std::uint64_t frame = 0;
@@ -130,6 +138,16 @@ struct Game {
   bool keepHistory = true;
   std::vector<ScreenItem> screenHistory;
   std::vector<MoneyChange> moneyHistory;
+
+  // The controller. The XInput library the machine has (loaded by this name alone; empty: none),
+  // the names the plug-in asked to load in order, and the four slots.
+  std::string xinputLibrary = "xinput1_4.dll";
+  std::vector<std::string> librariesAsked;
+  std::array<PadSlot, 4> pads{};
+  // XInputGetState calls of the current frame, per slot, and the control actions the plug-in
+  // disabled in it (cleared at its start).
+  std::array<std::int32_t, 4> framePadReads{};
+  std::vector<std::uint32_t> frameDisabledActions;
 
   // Another program holds Quillmore.ini open without sharing it: replacing it fails with
   // ERROR_ACCESS_DENIED, as it does on Windows.

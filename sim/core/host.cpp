@@ -2,11 +2,13 @@
 // The stand-in ScriptHookRDR2.dll exports them under the real host's decorated names.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/local_time.h"
 #include "core/script_turns.h"
 #include "core/simulator.h"
 #include "host/host.h"
+#include "host/xinput.h"
 
 using sim::Simulator;
 
@@ -102,7 +104,61 @@ std::uint64_t* nativeCall() {
   return s ? s->OnNativeCall() : empty;
 }
 
+// XInputGetState as the game's machine answers it, from the scenario's pads. The record is
+// written out here again rather than taken from the plug-in, so that a wrong layout there shows;
+// only the pointer's type is the plug-in's, since a function called through a pointer of
+// another type is undefined behaviour.
+struct SimPadState {
+  std::uint32_t packetNumber;
+  std::uint16_t buttons;
+  std::uint8_t leftTrigger;
+  std::uint8_t rightTrigger;
+  std::int16_t thumbs[4];
+};
+
+DWORD SimXInputGetState(DWORD slot, quillmore::xinput::State* state) {
+  constexpr DWORD kDeviceNotConnected = 1167;
+  const sim::HostOperation operation;
+  Simulator* s = operation.simulator();
+  if (s == nullptr || slot >= s->game().pads.size()) return kDeviceNotConnected;
+  sim::Game& game = s->game();
+  ++game.framePadReads[slot];
+  const sim::PadSlot& pad = game.pads[slot];
+  if (!pad.connected) return kDeviceNotConnected;
+  const SimPadState answer{
+      static_cast<std::uint32_t>(game.frame), pad.buttons, pad.leftTrigger, pad.rightTrigger, {}};
+  std::memcpy(state, &answer, sizeof answer);
+  return 0;
+}
+
+// Whether the scenario's machine has an XInput library of this name: the stand-in XInput DLLs
+// under Wine load only then.
+int SimXInputLibraryPresent(const char* fileName) {
+  const Simulator* s = Simulator::Active();
+  return s != nullptr && fileName != nullptr && !s->game().xinputLibrary.empty() &&
+         s->game().xinputLibrary == fileName;
+}
+
 #ifndef _WIN32
+// The one library the plug-in loads, XInput, when the scenario's machine has it: any other
+// name, or a machine without it, fails as Windows does for a missing DLL.
+HMODULE LoadLibraryA(const char* fileName) {
+  const sim::HostOperation operation;
+  Simulator* s = operation.simulator();
+  if (s == nullptr || fileName == nullptr) return nullptr;
+  sim::Game& game = s->game();
+  game.librariesAsked.emplace_back(fileName);
+  if (game.xinputLibrary.empty() || game.xinputLibrary != fileName) return nullptr;
+  static int library = 0;
+  return reinterpret_cast<HMODULE>(&library);
+}
+
+FARPROC GetProcAddress(HMODULE module, const char* procName) {
+  if (module == nullptr || procName == nullptr || std::strcmp(procName, "XInputGetState") != 0)
+    return nullptr;
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&SimXInputGetState));
+}
+
 // Windows' tick count, on the simulated clock so that key timing can be tested to the ms.
 DWORD GetTickCount() {
   const sim::HostOperation operation;

@@ -1,4 +1,4 @@
-// The player, the clocks, money, names and minigames.
+// The player, the clocks, money, names, minigames and the controls.
 #include <iterator>
 #include <limits>
 
@@ -84,6 +84,13 @@ const NativeInfo kNatives[] = {
        if (cents > c.game.money) c.Fault("took more money than the player has");
        c.game.money = SaturatedSum(std::int64_t{c.game.money} - cents);
        RecordMoney(c.game, -cents, 0);
+     }},
+    {0xFE99B66D079CF6BC, "disable control action",
+     [](NativeCall& c) {
+       c.ExpectArgs(3);
+       if (c.Raw(0) != 0) c.Fault("expected control 0");
+       if (c.Raw(2) != 0) c.Fault("expected false: the action is disabled, not its effects too");
+       c.game.frameDisabledActions.push_back(c.UInt(1));
      }},
 };
 

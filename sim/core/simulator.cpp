@@ -41,6 +41,8 @@ bool Simulator::RunFrame() {
   game_.localTimeMs += game_.frameMs;
   game_.frameCalls.clear();
   game_.frameScreen.clear();
+  game_.framePadReads = {};
+  game_.frameDisabledActions.clear();
   game_.frameMoney.clear();
 
   if (!context_ && script_ != nullptr && !scriptReturned_) {

@@ -1,5 +1,6 @@
 #include "config/setting_readers.h"
 
+#include "config/button_names.h"
 #include "config/key_names.h"
 
 #include <array>
@@ -103,6 +104,12 @@ Reading ReadKeyName(std::string_view text) {
   const std::optional<KeyBinding> binding = ParseKeyName(text);
   if (!binding) return {0, Verdict::Unreadable};
   return {PackKeyBinding(*binding), Verdict::Read};
+}
+
+Reading ReadButtonName(std::string_view text) {
+  const std::optional<ButtonBinding> binding = ParseButtonName(text);
+  if (!binding) return {0, Verdict::Unreadable};
+  return {PackButtonBinding(*binding), Verdict::Read};
 }
 
 }  // namespace quillmore

@@ -38,6 +38,10 @@ Reading ReadDollars(std::string_view text);
 // low byte, the modifiers in the next. None is 0.
 Reading ReadKeyName(std::string_view text);
 
+// A button name of config/button_names.h ("A", "RightThumb+DpadUp", "None"), packed as
+// PackButtonBinding packs it. None is 0.
+Reading ReadButtonName(std::string_view text);
+
 inline bool IsOn(std::int32_t flag) {
   return flag != 0 && flag != -1;
 }

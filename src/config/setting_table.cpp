@@ -23,6 +23,8 @@ constexpr KindRule kKindRules[] = {
     {ReadKeyName, "a key name", ", such as F2, PageUp, Ctrl+K or None", ""},
     // Only SessionLossLimit holds dollars, and a bad one leaves no limit.
     {ReadDollars, "a whole number of dollars, 0 or more,", "", "; there is no loss limit"},
+    // The outcome names the action (the row's own).
+    {ReadButtonName, "a button name", ", such as A, RightThumb+DpadUp or None", ""},
 };
 static_assert(std::size(kKindRules) == kSettingKindCount, "one rule per SettingKind");
 

@@ -22,8 +22,9 @@ enum class SettingKind : std::uint8_t {
   Flag,         // ReadFlag
   KeyName,      // ReadKeyName; the value is a packed KeyBinding (KeyBindingOf)
   Dollars,      // ReadDollars
+  ButtonName,   // ReadButtonName; the value is a packed ButtonBinding (config/button_names.h)
 };
-inline constexpr std::size_t kSettingKindCount = 4;
+inline constexpr std::size_t kSettingKindCount = 5;
 
 enum class BadValue : std::uint8_t {
   CountsAsDefault,  // as if the file did not set it
@@ -47,6 +48,10 @@ enum class Setting : std::uint8_t {
   TallyKey,
   DevToolsKey,
   SessionLossLimit,
+  StakesUpButton,
+  StakesDownButton,
+  TallyButton,
+  DevToolsButton,
 };
 
 struct SettingRow {
@@ -93,6 +98,16 @@ inline constexpr SettingRow kSettingRows[] = {
     // chose.
     {Setting::SessionLossLimit, "SessionLossLimit", SettingKind::Dollars, "0",
      BadValue::CountsAsOff},
+    // In this order a clash of two button bindings is settled (config/button_bindings.h). A name
+    // that does not read switches that binding off: the key still does the action.
+    {Setting::StakesUpButton, "StakesUpButton", SettingKind::ButtonName, "RightThumb+DpadUp",
+     BadValue::CountsAsOff, "; raising the stakes by button is off"},
+    {Setting::StakesDownButton, "StakesDownButton", SettingKind::ButtonName, "RightThumb+DpadDown",
+     BadValue::CountsAsOff, "; lowering the stakes by button is off"},
+    {Setting::TallyButton, "TallyButton", SettingKind::ButtonName, "RightThumb+DpadRight",
+     BadValue::CountsAsOff, "; the tally by button is off"},
+    {Setting::DevToolsButton, "DevToolsButton", SettingKind::ButtonName, "None",
+     BadValue::CountsAsOff, "; switching the developer tools by button is off"},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 

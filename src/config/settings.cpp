@@ -89,12 +89,14 @@ bool Settings::LoadFile(const char* fileName, const SettingsMap& defaults) {
   // mistake is the last line's that sets it, the one that counts.
   ReportSettingsLines(*this, *text);
   bindings().ReportMistakes();
+  buttonBindings().ReportMistakes();
   return true;
 }
 
 void Settings::RefreshValues() {
   table_.Refresh(*this);
   bindings_.Refresh(table_);
+  buttonBindings_.Refresh(table_);
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> SplitSettingsLine(

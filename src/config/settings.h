@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/button_bindings.h"
 #include "config/file_stamp.h"
 #include "config/key_bindings.h"
 #include "config/setting_table.h"
@@ -81,6 +82,7 @@ class Settings {
   std::string ValueMistake(Setting setting) const { return table_.ValueMistake(setting, *this); }
   const KeyBinding& BindingOf(KeyAction action) const { return bindings_.Of(action); }
   const KeyBindings& bindings() const { return bindings_; }
+  const ButtonBindings& buttonBindings() const { return buttonBindings_; }
 
  private:
   void StartStore(const SettingsMap& defaults);
@@ -89,6 +91,7 @@ class Settings {
   // Read on every pass: first, so that they sit together.
   SettingTable table_;
   KeyBindings bindings_;
+  ButtonBindings buttonBindings_;
   SettingsMap store_;
   std::vector<std::string_view> fileNames_;  // keys of store_
   // Defaults the file has set already: a name new to the store is new to the file, so only

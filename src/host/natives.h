@@ -97,4 +97,33 @@ inline constexpr NativeHash kReleasePropset =
 inline constexpr NativeHash kDeletePropset =
     0x58AC173A55D9D7B4;  // (instance, 1, 1) removes the instance
 
+// Controls
+inline constexpr NativeHash kDisableControlAction =
+    0xFE99B66D079CF6BC;  // (control 0, action hash, false) the game ignores the action this frame
+
+// An action of the game's controls, by the name the game hashes (joaat) to its hash.
+struct ControlAction {
+  const char* name;
+  std::uint32_t hash;
+};
+
+// The game's actions on each D-pad direction, in its frontend, menu and minigame contexts: what
+// a chord's press must keep from the game (at a table, the D-pad steps the table's own bet).
+// Indexed by the direction's button number (host/xinput.h: DpadUp 0, DpadDown 1, DpadLeft 2,
+// DpadRight 3); no other button has actions of its own kept from the game.
+inline constexpr ControlAction kDpadControlActions[4][3] = {
+    {{"INPUT_MINIGAME_INCREASE_BET", 0xC7CB8D5F},
+     {"INPUT_GAME_MENU_UP", 0x911CB09E},
+     {"INPUT_FRONTEND_UP", 0x6319DB71}},
+    {{"INPUT_MINIGAME_DECREASE_BET", 0xD3EBF425},
+     {"INPUT_GAME_MENU_DOWN", 0x4403F97F},
+     {"INPUT_FRONTEND_DOWN", 0x05CA7C52}},
+    {{"INPUT_MINIGAME_HELP_PREV", 0xC5F53156},
+     {"INPUT_GAME_MENU_LEFT", 0xAD7FCC5B},
+     {"INPUT_FRONTEND_LEFT", 0xA65EBAB4}},
+    {{"INPUT_MINIGAME_HELP_NEXT", 0x83608AC0},
+     {"INPUT_GAME_MENU_RIGHT", 0x65F9EC5B},
+     {"INPUT_FRONTEND_RIGHT", 0xDEB34313}},
+};
+
 }  // namespace quillmore::natives

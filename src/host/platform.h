@@ -1,7 +1,7 @@
 // The few Windows types and calls the plug-in needs. The shipped build takes them from
-// <windows.h>; the native build (tests, simulator) gets GetTickCount, GetLocalTime and
-// MoveFileExA from the simulated game, so that key timing, the times written to files and the
-// saving of Quillmore.ini are the scenario's own.
+// <windows.h>; the native build (tests, simulator) gets GetTickCount, GetLocalTime,
+// MoveFileExA, LoadLibraryA and GetProcAddress from the simulated game, so that key timing, the
+// times written to files, the saving of Quillmore.ini and the controller are the scenario's own.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,11 @@ inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 extern "C" BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD flags);
 extern "C" DWORD GetLastError();
+// A library loaded by name, and a function of it: the simulated game answers for XInput.
+using HMODULE = HINSTANCE;
+using FARPROC = long long (*)();
+extern "C" HMODULE LoadLibraryA(const char* fileName);
+extern "C" FARPROC GetProcAddress(HMODULE module, const char* procName);
 // The codes of GetLastError the plug-in names, as <windows.h> names them; the simulated game
 // answers with the same.
 inline constexpr DWORD ERROR_FILE_NOT_FOUND = 2;

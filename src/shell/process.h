@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "host/xinput.h"
 #include "shell/session.h"
 #include "stakes/tally.h"
 #include "ui/help_text.h"
@@ -18,6 +19,10 @@ struct Process {
   HelpText helpText;
   // False when start-up could not open Quillmore.log: the player is told once.
   bool logWritable = true;
+  // XInput's XInputGetState, loaded once by the first start-up; nullptr: no XInput library, so
+  // no controller.
+  xinput::GetStateFunction getPadState = nullptr;
+  bool xinputLooked = false;
   // Built by start-up, replaced by the next; nullptr before the first start-up.
   std::unique_ptr<Session> session;
 };

@@ -3,9 +3,11 @@
 #include <exception>
 #include <string>
 
+#include "base/game_timer.h"
 #include "base/keys.h"
 #include "config/log.h"
 #include "host/host.h"
+#include "shell/pad_actions.h"
 #include "shell/process.h"
 #include "shell/settings_reload.h"
 #include "shell/startup.h"
@@ -87,34 +89,56 @@ bool Pressed(const KeyPresses& presses, const Settings& settings, KeyAction acti
   return presses.Has(binding.key, binding.modifiers);
 }
 
-// A player's edit not read yet comes before the key: the step starts from the value in the
-// file, and the save keeps the rest of the edit. A press the keys refuse reads nothing.
-void StakesKey(Process& process, Session& session, bool up) {
-  if (StakesKeyWouldStep(session.settings, session.tracker)) LookAtSettingsFile(process, session);
-  ChangeStakesFromKeyboard(session.settings, session.timedHelp, session.tracker, up);
-}
-
-// The bound keys, on a pass that follows a completed press. Kept out of the pass's own code,
-// which runs on every frame without a key: inlined, it would make each of those passes save
-// registers it does not use.
-[[gnu::noinline]] void RunKeyActions(Process& process, Session& session) {
+// The bound keys, on a pass that follows a completed press; returns the actions done, which the
+// pad's bindings then leave alone. Kept out of the pass's own code, which runs on every frame
+// without a key: inlined, it would make each of those passes save registers it does not use.
+[[gnu::noinline]] std::uint32_t RunKeyActions(Process& process, Session& session) {
   const KeyPresses presses = TakeKeyPresses();
   Settings& settings = session.settings;
-  if (Pressed(presses, settings, KeyAction::StakesUp)) StakesKey(process, session, true);
-  if (Pressed(presses, settings, KeyAction::StakesDown)) StakesKey(process, session, false);
-  if (Pressed(presses, settings, KeyAction::Tally)) process.tally.Show(settings, session.timedHelp);
+  session.pad.NoteKeyInput();
+  std::uint32_t done = 0;
+  if (Pressed(presses, settings, KeyAction::StakesUp)) {
+    ChangeStakesByBinding(process, session, true, false);
+    done |= ActionBit(KeyAction::StakesUp);
+  }
+  if (Pressed(presses, settings, KeyAction::StakesDown)) {
+    ChangeStakesByBinding(process, session, false, false);
+    done |= ActionBit(KeyAction::StakesDown);
+  }
+  if (Pressed(presses, settings, KeyAction::Tally)) {
+    process.tally.Show(settings, session.timedHelp);
+    done |= ActionBit(KeyAction::Tally);
+  }
   // Read on each such pass because a reload can change it between games; it was read with the
   // file, so this is a look-up.
   if (settings.SettingFlag(Setting::DevTools) && Pressed(presses, settings, KeyAction::DevTools)) {
     session.devTools.Toggle();
+    done |= ActionBit(KeyAction::DevTools);
+  }
+  return done;
+}
+
+// The pad's bindings and the game's D-pad actions, on a pass that reads the pad (a pad in use,
+// or a look at the empty slots due): out of the pass's own code for the same reason as the keys'.
+[[gnu::noinline]] void RunPadSteps(Process& process, Session& session, std::uint32_t acted) {
+  session.pad.Read(process.getPadState);
+  if (session.pad.released() != 0) RunButtonActions(process, session, acted);
+  if ((session.pad.held() & session.settings.buttonBindings().chordHolds()) != 0) {
+    KeepChordPressesFromGame(session.settings, session.pad);
   }
 }
 
 void RunGuardedSteps(Process& process, Session& session) {
   session.timedHelp.RunDeferred();
-  // Never while a game is followed: its buy-in check and its payout use the same settings.
-  if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue()) {
-    LookAtSettingsFile(process, session);
+  // One reading of the game timer times the file's look and the empty pad slots'; a pass in a
+  // game with a pad in use needs neither.
+  if (session.tracker.state() == StakesState::Idle || !session.pad.InUse()) {
+    const std::int32_t now = ReadGameTimer();
+    session.pad.NoteGameTime(now);
+    // Never while a game is followed: its buy-in check and its payout use the same settings.
+    if (session.tracker.state() == StakesState::Idle && session.settingsWatch.LookDue(now)) {
+      LookAtSettingsFile(process, session);
+    }
   }
   session.tracker.Update();
 }
@@ -128,8 +152,10 @@ void RunPassSteps(Process& process, Session& session) {
   }
   if (session.devTools.IsOn() && session.devTools.Step()) session.tracker.FramesPassedInPass();
   // Outside the guarded region, so that a failing tracker never takes the keys with it; a
-  // press completed while this pass ran is taken by the next.
-  if (TakeKeyReleases()) RunKeyActions(process, session);
+  // press completed while this pass ran is taken by the next. The pad's bindings act after the
+  // keys'.
+  const std::uint32_t acted = TakeKeyReleases() ? RunKeyActions(process, session) : 0;
+  if (session.pad.readDue()) RunPadSteps(process, session, acted);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Session, so nothing of the old one is reset field by field or forgotten.
 #pragma once
 
+#include "base/pad.h"
 #include "base/player.h"
 #include "config/settings.h"
 #include "devtools/devtools.h"
@@ -26,6 +27,7 @@ struct Session {
   SettingsWatch settingsWatch;
   TimedHelp timedHelp;  // the timed help waiting to be shown
   DevTools devTools;    // on/off, and the propset they placed
+  Pad pad;              // the controller as last read; a new session reads it afresh
   QuillmoreMainLoop tracker;
 };
 

@@ -16,9 +16,9 @@ struct Session;  // shell/session.h
 class SettingsWatch {
  public:
   void Start() { lastLook_ = ReadGameTimer(); }
-  // True, and the look taken, once a second of game time has passed since the last one.
-  bool LookDue() {
-    const std::int32_t now = ReadGameTimer();
+  // True, and the look taken, once a second of game time has passed since the last one; `now`
+  // is the pass's reading of the game timer.
+  bool LookDue(std::int32_t now) {
     // A timer that jumps backwards (a new session) counts as time gone by, not as weeks to
     // wait.
     if (GameTimeBetween(lastLook_, now) < kLookIntervalMs) return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/game_timer.h"
+#include "base/xinput_library.h"
 #include "config/log.h"
 #include "config/log_texts.h"
 #include "config/settings.h"
@@ -11,6 +12,8 @@
 
 namespace quillmore {
 namespace {
+
+constexpr const char* kNoXInput = "no XInput library, so controller buttons are off";
 
 std::string Banner() {
   return std::string("Quillmore - ") + kVersion +
@@ -32,6 +35,11 @@ Session& RunStartup(Process& process) {
   session.settingsWatch.Start();
   process.tally.Prepare(session.settings);
   process.tally.ReadLossLimit(session.settings, session.timedHelp);
+  if (!process.xinputLooked) {
+    process.getPadState = LoadXInput();
+    process.xinputLooked = true;
+  }
+  if (process.getPadState == nullptr) WriteLogLine(kNoXInput);
   WriteLogLine(log_texts::kStartupDone + std::to_string(startupTime.ElapsedMs()) + "ms");
   return session;
 }

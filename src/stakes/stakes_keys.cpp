@@ -76,6 +76,26 @@ void Save(Settings& settings, TimedHelp& timedHelp, Setting setting, std::int32_
   WriteLogLine("cannot save Quillmore.ini: " + *failure);
 }
 
+// The stakes keys' or buttons' names, each empty when that binding is off.
+struct BindingNames {
+  std::string raise;
+  std::string lower;
+};
+
+BindingNames KeyNames(const Settings& settings) {
+  const KeyBinding& raise = settings.BindingOf(KeyAction::StakesUp);
+  const KeyBinding& lower = settings.BindingOf(KeyAction::StakesDown);
+  return {raise.IsOff() ? std::string() : KeyNameText(raise),
+          lower.IsOff() ? std::string() : KeyNameText(lower)};
+}
+
+BindingNames ButtonNames(const Settings& settings) {
+  const ButtonBinding& raise = settings.buttonBindings().Of(KeyAction::StakesUp);
+  const ButtonBinding& lower = settings.buttonBindings().Of(KeyAction::StakesDown);
+  return {raise.IsOff() ? std::string() : ButtonNameText(raise),
+          lower.IsOff() ? std::string() : ButtonNameText(lower)};
+}
+
 // Away from a table, at one before its buy-in, or in a game left at its own stakes.
 bool KeysStepIn(StakesState state) {
   return state == StakesState::Idle || state == StakesState::AwaitingBuyIn ||
@@ -102,7 +122,7 @@ bool StakesKeyWouldStep(const Settings& settings, const QuillmoreMainLoop& track
 }
 
 void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
-                              const QuillmoreMainLoop& tracker, bool up) {
+                              const QuillmoreMainLoop& tracker, bool up, bool fromController) {
   // Off by a reading after start-up: the keys would change stakes nobody raises.
   if (!settings.SettingFlag(Setting::Enabled)) return timedHelp.Show(kOffText, kKeyHelpMs);
   const StakesState state = tracker.state();
@@ -121,12 +141,12 @@ void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
   if (next == current) return;
   settings.SetText(SettingName(setting), std::to_string(next));
   WriteLogLine(std::string(SettingName(setting)) + " set to " + std::to_string(next) +
-               " from the keyboard");
+               (fromController ? " from the controller" : " from the keyboard"));
   Save(settings, timedHelp, setting, next);
 }
 
 void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
-                         const Tally& tally) {
+                         const Tally& tally, bool namesButtons) {
   if (!settings.SettingFlag(Setting::AnnounceStakes)) return;
   const char* name = MinigameDisplayName(minigame);
   const Setting setting = MultiplierSettingFor(settings, minigame);
@@ -135,18 +155,15 @@ void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, Minigam
   if (RaisesNothing(settings, setting)) {
     return timedHelp.Show(NotRaisedText(settings, minigame, setting).c_str(), kAnnouncementMs);
   }
-  const KeyBinding& raise = settings.BindingOf(KeyAction::StakesUp);
-  const KeyBinding& lower = settings.BindingOf(KeyAction::StakesDown);
-  const std::string raiseName = KeyNameText(raise);
-  const std::string lowerName = KeyNameText(lower);
+  const BindingNames names = namesButtons ? ButtonNames(settings) : KeyNames(settings);
   char keys[96] = "";
-  if (!raise.IsOff() && !lower.IsOff()) {
-    std::snprintf(keys, sizeof keys, " %s raises them, %s lowers them.", raiseName.c_str(),
-                  lowerName.c_str());
-  } else if (!raise.IsOff()) {
-    std::snprintf(keys, sizeof keys, " %s raises them.", raiseName.c_str());
-  } else if (!lower.IsOff()) {
-    std::snprintf(keys, sizeof keys, " %s lowers them.", lowerName.c_str());
+  if (!names.raise.empty() && !names.lower.empty()) {
+    std::snprintf(keys, sizeof keys, " %s raises them, %s lowers them.", names.raise.c_str(),
+                  names.lower.c_str());
+  } else if (!names.raise.empty()) {
+    std::snprintf(keys, sizeof keys, " %s raises them.", names.raise.c_str());
+  } else if (!names.lower.empty()) {
+    std::snprintf(keys, sizeof keys, " %s lowers them.", names.lower.c_str());
   }
   const std::string limit = LimitAnnouncementText(
       LossLimitCents(settings), tally.SessionFigures().cents, tally.lossLimit().reached());

@@ -132,7 +132,7 @@ void QuillmoreMainLoop::StepIdle() {
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
-  AnnounceTableStakes(settings_, timedHelp_, minigame_, tally_);
+  AnnounceTableStakes(settings_, timedHelp_, minigame_, tally_, pad_.lastInputOnPad());
 }
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {

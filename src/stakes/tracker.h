@@ -8,6 +8,7 @@
 #include "base/devtools_flag.h"
 #include "base/executable.h"
 #include "base/game_timer.h"
+#include "base/pad.h"
 #include "config/settings.h"
 #include "stakes/game_multiplier.h"
 #include "stakes/money.h"
@@ -47,15 +48,17 @@ BuyInDecision DecideBuyIn(const GameMultiplier& multiplier, std::int64_t buyIn, 
 // and where it shows and counts are handed to it.
 class QuillmoreMainLoop final : public Executable {
  public:
-  // tools: its state texts show while they are on. tally: the process's, which counts each
+  // pad: the controller, whose buttons the stakes announcement names when it had the latest
+  // input. tools: its state texts show while they are on. tally: the process's, which counts each
   // settled game.
   QuillmoreMainLoop(const Settings& settings, const DevToolsFlag& tools, TimedHelp& timedHelp,
-                    HelpText& helpText, Tally& tally)
+                    HelpText& helpText, Tally& tally, const Pad& pad)
       : settings_(settings),
         tools_(tools),
         timedHelp_(timedHelp),
         helpText_(helpText),
-        tally_(tally) {}
+        tally_(tally),
+        pad_(pad) {}
   QuillmoreMainLoop(const QuillmoreMainLoop&) = delete;
   QuillmoreMainLoop& operator=(const QuillmoreMainLoop&) = delete;
 
@@ -98,6 +101,7 @@ class QuillmoreMainLoop final : public Executable {
   TimedHelp& timedHelp_;
   HelpText& helpText_;
   Tally& tally_;
+  const Pad& pad_;  // whose buttons the stakes announcement names after a press on it
   Cents startMoney_ = 0;
   Cents buyIn_ = 0;
   Cents delta_ = 0;

@@ -89,6 +89,10 @@ struct Settings {
   // Before every measured pass, Shift+PageUp: a key release that makes the pass compare every
   // binding without one that takes it.
   bool keyReleased = false;
+  // A pad on slot 0 (read every pass), holding these XInput buttons throughout: RightThumb, the
+  // held button of the default chords, makes every pass disable the game's D-pad actions.
+  bool padConnected = false;
+  std::uint16_t padHeld = 0;
 };
 
 void PrintTo(const Settings& settings, std::ostream* out) {
@@ -137,6 +141,7 @@ class PerFrameCost : public StakesTest, public ::testing::WithParamInterface<Set
 
 TEST_P(PerFrameCost, DwellingPassesAllocateNothingAndOpenNoFile) {
   WatchFileOpens();
+  game.pads[0] = {GetParam().padConnected, GetParam().padHeld};
   Start(GetParam().ini);
   if (GetParam().toolsOn) TurnDevToolsOn();
   game.keepHistory = false;
@@ -180,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Settings{"KeysReboundAndReleasedWithTheToolsOn",
                                "DevTools=1\nStakesUpKey=Ctrl+PageUp\nStakesDownKey=None\n"
                                "TallyKey=Alt+Shift+End\n",
-                               true, true}),
+                               true, true},
+                      Settings{"PadConnected", "", false, false, true},
+                      Settings{"PadHoldingAChordsHeldButton", "", false, false, true, 0x0080}),
     [](const ::testing::TestParamInfo<Settings>& param) { return std::string(param.param.name); });
 
 }  // namespace

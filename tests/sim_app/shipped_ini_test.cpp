@@ -39,7 +39,7 @@ TEST_F(PluginTest, ShippedIniSetsTheDefaultsAndAnnouncesTheStakes) {
                             "initialization completed, took: 0ms",
                         }));
   const quillmore::SettingsMap& defaults = quillmore::DefaultSettings();
-  ASSERT_EQ(defaults.size(), 11u);
+  ASSERT_EQ(defaults.size(), 15u);
   for (const auto& [name, value] : defaults) {
     EXPECT_EQ(PluginSession().settings.GetText(name), name == "AnnounceStakes" ? "1" : value)
         << name;
@@ -48,6 +48,9 @@ TEST_F(PluginTest, ShippedIniSetsTheDefaultsAndAnnouncesTheStakes) {
   const quillmore::Settings& settings = PluginSession().settings;
   EXPECT_EQ(settings.BindingOf(quillmore::KeyAction::StakesUp), (quillmore::KeyBinding{0x21, 0}));
   EXPECT_EQ(settings.BindingOf(quillmore::KeyAction::DevTools), (quillmore::KeyBinding{0x71, 0}));
+  EXPECT_EQ(settings.buttonBindings().Of(quillmore::KeyAction::StakesDown),
+            (quillmore::ButtonBinding{7, 1}));
+  EXPECT_TRUE(settings.buttonBindings().Of(quillmore::KeyAction::DevTools).IsOff());
 
   // Every line is a comment, empty, or sets one of the defaults, each exactly once: a misspelt name
   // would be stored quietly and leave its setting at the default.

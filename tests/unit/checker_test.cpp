@@ -159,7 +159,39 @@ TEST_P(CheckerFaults, EachBreaksItsRule) {
       << GetParam().what << ": " << broken;
 }
 
+// A DISABLE_CONTROL_ACTION call the plug-in did not make, of the named action.
+void Disable(sim::Game& game, const char* action) {
+  sim::CallRecord call;
+  call.frame = game.frame;
+  call.hash = 0xFE99B66D079CF6BC;
+  call.args = {0, sim::NameHash(action), 0};
+  game.frameCalls.push_back(call);
+}
+
+// From frame 2 on the pad on slot 0 holds RightThumb, the default chords' held button: the
+// plug-in looks for a pad again only a second later, so every disable call is the row's own.
+void HoldRightThumb(sim::Game& game) {
+  game.pads[0] = {true, 0x0080};
+}
+
 const Fault kFaults[] = {
+    {"a control action disabled while no button is held", 2, false,
+     [](Shown& s) { Disable(s.game, "INPUT_MINIGAME_INCREASE_BET"); },
+     "the game's controls are disabled only while a chord's held button is held"},
+    {"a D-pad action disabled twice in a pass", 2, true,
+     [](Shown& s) {
+       HoldRightThumb(s.game);
+       if (s.game.frame < 3) return;
+       Disable(s.game, "INPUT_FRONTEND_UP");
+       Disable(s.game, "INPUT_FRONTEND_UP");
+     },
+     "the game's controls are disabled only while a chord's held button is held"},
+    {"an action that is on no D-pad direction disabled", 2, true,
+     [](Shown& s) {
+       HoldRightThumb(s.game);
+       if (s.game.frame >= 3) Disable(s.game, "INPUT_ATTACK");
+     },
+     "the game's controls are disabled only while a chord's held button is held"},
     {"a fault the game caught", 2, false,
      [](Shown& s) { s.game.faults.push_back("nested native call"); }, "no fault"},
     {"a pass of 201 native calls", 2, false, [](Shown& s) { s.game.frameCalls.resize(201); },

@@ -181,13 +181,17 @@ TEST_F(StakesTest, PayoutTalksToTheGameInOrderWithEveryHashObtainedFirst) {
     std::int32_t end;
     std::vector<std::uint64_t> calls;
   };
+  // The game timer comes second: with no pad in use a pass in a game times the look at the
+  // empty pad slots.
   const Game games[] = {
       {10500,
-       {kPlayerCharacterCall, kNotificationShowingCall, kRemoveNotificationCall, kPlayerMoneyCall,
-        kComposeTextCall, kShowCashNotificationCall, kNameHashCall, kAddMoneyCall}},
+       {kPlayerCharacterCall, kGameTimerCall, kNotificationShowingCall, kRemoveNotificationCall,
+        kPlayerMoneyCall, kComposeTextCall, kShowCashNotificationCall, kNameHashCall,
+        kAddMoneyCall}},
       {9500,
-       {kPlayerCharacterCall, kNotificationShowingCall, kRemoveNotificationCall, kPlayerMoneyCall,
-        kNameHashCall, kComposeTextCall, kShowCashNotificationCall, kRemoveMoneyCall}},
+       {kPlayerCharacterCall, kGameTimerCall, kNotificationShowingCall, kRemoveNotificationCall,
+        kPlayerMoneyCall, kNameHashCall, kComposeTextCall, kShowCashNotificationCall,
+        kRemoveMoneyCall}},
   };
   Start();
   for (const Game& played : games) {

@@ -89,7 +89,9 @@ TEST_P(EachMinigame, IsFoundAfterItsQueriesAndLoggedWithItsId) {
   ASSERT_EQ(State(), StakesState::InProgress);
 
   ASSERT_TRUE(sim.RunFrame());
-  EXPECT_EQ(FrameHashes(), Concat({kPlayerCharacterCall, kPlayerMoneyCall}, Queries(m.queries)));
+  // In a game with no pad in use, the timer read times the look at the empty pad slots.
+  EXPECT_EQ(FrameHashes(),
+            Concat({kPlayerCharacterCall, kGameTimerCall, kPlayerMoneyCall}, Queries(m.queries)));
   ExpectQueriesAsked(m.queries);
   EXPECT_EQ(State(), StakesState::InProgress);
 }

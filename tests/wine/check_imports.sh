@@ -10,6 +10,10 @@ fail() { echo "check_imports: $*" >&2; exit 1; }
 
 grep -q "file format pei-x86-64" <<<"$("$objdump" -f "$asi")" || fail "not a PE32+ x86-64 file"
 
+# XInput is loaded at start-up by name: an import of it, regular or delay-loaded, would keep
+# the plug-in from loading on a machine without it.
+if grep -i "DLL Name:.*xinput" <<<"$dump" >/dev/null; then fail "imports an XInput library"; fi
+
 dlls=$(awk '/DLL Name:/ {print $3}' <<<"$dump" | sort -u)
 for dll in $dlls; do
   case "${dll,,}" in

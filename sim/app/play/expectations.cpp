@@ -28,6 +28,20 @@ std::optional<std::string> MissingInOrder(const std::vector<std::string>& expect
   return std::nullopt;
 }
 
+std::string NumbersText(const std::vector<std::int32_t>& numbers) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    text += (i ? ", " : "") + std::to_string(numbers[i]);
+  }
+  return text + "]";
+}
+
+std::string NamesText(const std::vector<std::string>& names) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+  return text + "]";
+}
+
 std::string AmountsText(const std::vector<std::int32_t>& cents) {
   std::string text = "[";
   for (std::size_t i = 0; i < cents.size(); ++i) text += (i ? ", " : "") + std::to_string(cents[i]);
@@ -163,6 +177,17 @@ CheckResult CheckExpectations(const Expectations& expect, const RunRecord& run) 
     checker.Check(run.ini == expect.ini,
                   "Quillmore.ini ends as " + (run.ini ? JsonString(*run.ini) : "missing") +
                       ", not " + JsonString(*expect.ini) + At(expect.iniLine));
+  }
+  if (expect.disabledFrames) {
+    checker.Check(run.disabledFrames == *expect.disabledFrames,
+                  "control actions were disabled in the frames " + NumbersText(run.disabledFrames) +
+                      ", not " + NumbersText(*expect.disabledFrames) +
+                      At(expect.disabledFramesLine));
+  }
+  if (expect.disabledActions) {
+    checker.Check(run.disabledActions == *expect.disabledActions,
+                  "the control actions disabled were " + NamesText(run.disabledActions) + ", not " +
+                      NamesText(*expect.disabledActions) + At(expect.disabledActionsLine));
   }
   return checker.result();
 }

@@ -21,8 +21,10 @@ struct RunRecord {
   std::vector<std::int32_t> moneyChanges;
   std::int32_t money = 0;
   std::string tracker;
-  std::optional<std::string> history;  // Quillmore-history.csv at the end; nothing: no file
-  std::optional<std::string> ini;      // Quillmore.ini at the end; nothing when there is none
+  std::optional<std::string> history;        // Quillmore-history.csv at the end; nothing: no file
+  std::optional<std::string> ini;            // Quillmore.ini at the end; nothing when there is none
+  std::vector<std::int32_t> disabledFrames;  // frames with a control action disabled
+  std::vector<std::string> disabledActions;  // each action's name once, in order of first
 };
 
 struct CheckResult {

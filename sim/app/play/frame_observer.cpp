@@ -7,6 +7,7 @@
 #include "app/report/format.h"
 #include "config/settings_lines.h"
 #include "config/text_encoding.h"
+#include "core/controls.h"
 
 namespace sim::app {
 namespace {
@@ -92,6 +93,7 @@ std::vector<TimelineEntry> FrameObserver::End(const std::optional<std::string>& 
     entries_.push_back({"plug-in", "its script function returned; it does nothing more"});
   }
   Faults();  // those found as the game rendered
+  DisabledActions();
   HelpTexts();
   return std::move(entries_);
 }
@@ -167,6 +169,22 @@ void FrameObserver::Propsets() {
   }
   propsets_ = game_.instances;
   nextPropset_ = game_.nextInstance;
+}
+
+// Each pass's disabled actions on one line, and for the expectations the frame and the names.
+void FrameObserver::DisabledActions() {
+  if (game_.frameDisabledActions.empty()) return;
+  std::string text;
+  for (const std::uint32_t hash : game_.frameDisabledActions) {
+    const std::string name = ControlActionName(hash);
+    text += (text.empty() ? "" : ", ") + name;
+    if (std::find(run_.disabledActions.begin(), run_.disabledActions.end(), name) ==
+        run_.disabledActions.end()) {
+      run_.disabledActions.push_back(name);
+    }
+  }
+  entries_.push_back({"disabled", text});
+  run_.disabledFrames.push_back(static_cast<std::int32_t>(game_.frame));
 }
 
 void FrameObserver::Faults() {

@@ -49,6 +49,7 @@ class FrameObserver {
   void Money();
   void Propsets();
   void Faults();
+  void DisabledActions();
   void HelpTexts();
 
   const Simulator& simulator_;

@@ -3,9 +3,40 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <thread>
 
+#include "core/controls.h"
+
 namespace sim::app {
+namespace {
+
+void ApplyPadChange(const StateChange& change, Game& game) {
+  if (change.xinputLibrary) {
+    game.xinputLibrary = *change.xinputLibrary == "none" ? "" : *change.xinputLibrary;
+  }
+  for (const int slot : change.padConnect) game.pads[static_cast<std::size_t>(slot)] = {true};
+  for (const int slot : change.padDisconnect) game.pads[static_cast<std::size_t>(slot)] = {};
+  for (PadSlot& pad : game.pads) {
+    if (!pad.connected) continue;
+    for (const std::string& name : change.hold) {
+      const std::optional<PadButton> button = PadButtonNamed(name);
+      pad.buttons = static_cast<std::uint16_t>(pad.buttons | button->bits);
+      if (button->leftTrigger) pad.leftTrigger = 255;
+      if (button->rightTrigger) pad.rightTrigger = 255;
+    }
+    for (const std::string& name : change.release) {
+      const std::optional<PadButton> button = PadButtonNamed(name);
+      pad.buttons = static_cast<std::uint16_t>(pad.buttons & ~button->bits);
+      if (button->leftTrigger) pad.leftTrigger = 0;
+      if (button->rightTrigger) pad.rightTrigger = 0;
+    }
+    if (change.leftTrigger) pad.leftTrigger = static_cast<std::uint8_t>(*change.leftTrigger);
+    if (change.rightTrigger) pad.rightTrigger = static_cast<std::uint8_t>(*change.rightTrigger);
+  }
+}
+
+}  // namespace
 
 void ApplyChange(const StateChange& change, Simulator& simulator) {
   Game& game = simulator.game();
@@ -37,6 +68,7 @@ void ApplyChange(const StateChange& change, Simulator& simulator) {
   if (change.heading) game.heading = *change.heading;
   if (change.propsetLoadFrames) game.propsetLoadFrames = *change.propsetLoadFrames;
   if (change.iniHeld) game.settingsFileHeld = *change.iniHeld;
+  ApplyPadChange(change, game);
   for (const KeyStroke& key : change.keys) {
     if (key.motion != KeyMotion::Up) {
       for (const std::uint32_t modifier : key.modifiers) simulator.SendKey(modifier, false);

@@ -111,6 +111,34 @@ void DescribeInput(const StateChange& change, Entries& entries) {
   }
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+void DescribePad(const StateChange& change, Entries& entries) {
+  if (change.xinputLibrary) {
+    entries.push_back({"game", *change.xinputLibrary == "none"
+                                   ? std::string("the machine has no XInput library")
+                                   : "the machine's XInput library is " + *change.xinputLibrary});
+  }
+  for (const int slot : change.padConnect) {
+    entries.push_back({"pad", "connected on slot " + std::to_string(slot)});
+  }
+  for (const int slot : change.padDisconnect) {
+    entries.push_back({"pad", "disconnected from slot " + std::to_string(slot)});
+  }
+  if (!change.hold.empty()) entries.push_back({"pad", "holds " + Joined(change.hold)});
+  if (!change.release.empty()) entries.push_back({"pad", "lets go of " + Joined(change.release)});
+  if (change.leftTrigger) {
+    entries.push_back({"pad", "LeftTrigger at " + std::to_string(*change.leftTrigger)});
+  }
+  if (change.rightTrigger) {
+    entries.push_back({"pad", "RightTrigger at " + std::to_string(*change.rightTrigger)});
+  }
+}
+
 void DescribeCharacter(const StateChange& change, Entries& entries) {
   if (change.weapon) entries.push_back({"game", "the character holds " + change.weaponName});
   if (change.target) {
@@ -146,6 +174,7 @@ std::vector<TimelineEntry> DescribeChange(const StateChange& change, const Game&
   if (change.minigame) DescribeMinigame(*change.minigame, before, entries);
   DescribeGameMoney(change, before, entries);
   DescribeInput(change, entries);
+  DescribePad(change, entries);
   DescribeCharacter(change, entries);
   return entries;
 }

@@ -6,6 +6,7 @@
 
 #include "app/scenario/scenario_fields.h"
 #include "app/scenario/scenario_values.h"
+#include "core/controls.h"
 
 namespace sim::app {
 namespace {
@@ -123,6 +124,33 @@ QueuedEvent ReadEvent(const toml::node& node) {
   return event;
 }
 
+int PadSlot(const toml::node& node) {
+  const std::int32_t slot = Int32(node, "a pad's slot, 0 to 3");
+  if (slot < 0 || slot > 3) throw ScenarioError(LineOf(node), "expected a pad's slot, 0 to 3");
+  return slot;
+}
+
+std::vector<std::string> ButtonNames(const toml::node& node, const std::string& what) {
+  std::vector<std::string> names;
+  for (const toml::node& item : Array(node, "a list of button names, " + what)) {
+    const std::string name = Text(item, "a button name in quotes");
+    if (!PadButtonNamed(name)) {
+      throw ScenarioError(LineOf(item),
+                          "unknown button '" + name + "'; expected " + PadButtonNames());
+    }
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::int32_t TriggerValue(const toml::node& node) {
+  const std::int32_t value = Int32(node, "a trigger's value, 0 to 255");
+  if (value < 0 || value > 255) {
+    throw ScenarioError(LineOf(node), "expected a trigger's value, 0 to 255");
+  }
+  return value;
+}
+
 constexpr const char* kIniOrRemove = "expected either ini or remove_ini in one [[at]], not both";
 
 struct ChangeField {
@@ -231,6 +259,41 @@ const ChangeField kChangeFields[] = {
     {"ini_held", false,
      [](const toml::node& value, StateChange& change, const int&) {
        change.iniHeld = Flag(value, "true (Quillmore.ini is held open) or false");
+     }},
+    {"xinput_library", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       const std::string name = Text(value, "an XInput library's name in quotes, or \"none\"");
+       if (name != "xinput1_4.dll" && name != "xinput1_3.dll" && name != "xinput9_1_0.dll" &&
+           name != "none") {
+         throw ScenarioError(LineOf(value), "unknown XInput library '" + name +
+                                                "'; expected xinput1_4.dll, xinput1_3.dll, "
+                                                "xinput9_1_0.dll or none");
+       }
+       change.xinputLibrary = name;
+     }},
+    {"pad_connect", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.padConnect.push_back(PadSlot(value));
+     }},
+    {"pad_disconnect", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.padDisconnect.push_back(PadSlot(value));
+     }},
+    {"hold", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.hold = ButtonNames(value, "held");
+     }},
+    {"release", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.release = ButtonNames(value, "let go");
+     }},
+    {"left_trigger", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.leftTrigger = TriggerValue(value);
+     }},
+    {"right_trigger", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.rightTrigger = TriggerValue(value);
      }},
     {"ini", true,
      [](const toml::node& value, StateChange& change, const int&) {

@@ -115,6 +115,16 @@ const ExpectField kExpectFields[] = {
        expect.ini = Text(value, "the text of Quillmore.ini at the end in quotes");
        expect.iniLine = LineOf(value);
      }},
+    {"disabled_frames",
+     [](const toml::node& value, Expectations& expect) {
+       expect.disabledFrames = Int32s(value, "the frames in which control actions were disabled");
+       expect.disabledFramesLine = LineOf(value);
+     }},
+    {"disabled_actions",
+     [](const toml::node& value, Expectations& expect) {
+       expect.disabledActions = Texts(value, "the names of the control actions disabled");
+       expect.disabledActionsLine = LineOf(value);
+     }},
 };
 
 }  // namespace

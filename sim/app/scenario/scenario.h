@@ -70,6 +70,15 @@ struct StateChange {
   // Another program holds Quillmore.ini open without sharing it, so that it cannot be replaced
   // (true), or lets it go (false).
   std::optional<bool> iniHeld;
+  // The controller: the XInput library the machine has (read at start-up; "none": none), pads
+  // connected to and taken from slots, and buttons held and let go on every connected pad.
+  std::optional<std::string> xinputLibrary;
+  std::vector<int> padConnect;
+  std::vector<int> padDisconnect;
+  std::vector<std::string> hold;     // full or short names, as written
+  std::vector<std::string> release;  // the same
+  std::optional<std::int32_t> leftTrigger;
+  std::optional<std::int32_t> rightTrigger;
 };
 
 struct ExpectedNotification {
@@ -100,6 +109,12 @@ struct Expectations {
   int historyLine = 0;
   std::optional<std::string> ini;  // the text of Quillmore.ini at the end
   int iniLine = 0;
+  // The frames in which the plug-in disabled any of the game's control actions, and every
+  // action it disabled over the run, by name.
+  std::optional<std::vector<std::int32_t>> disabledFrames;
+  int disabledFramesLine = 0;
+  std::optional<std::vector<std::string>> disabledActions;
+  int disabledActionsLine = 0;
 };
 
 struct Scenario {

@@ -128,6 +128,9 @@ int RunUnderWine(const Options& options, const RunFolder& folder) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 
   setenv("WINEDEBUG", "-all", 0);  // a developer who set it wants Wine's messages
+  // The plug-in's XInput is the runner's stand-in beside it (sim/standin/xinput_entry.cpp),
+  // never Wine's own: a name the scenario's machine lacks then fails to load, as on Windows.
+  setenv("WINEDLLOVERRIDES", "xinput1_4,xinput1_3,xinput9_1_0=n", 1);
   std::cout.flush();
   RunnerProcess runner;
   if (const auto failure = runner.Start(RunnerArguments(options, folder))) {
