@@ -1,9 +1,8 @@
 #include "base/xinput_library.h"
 
 namespace quillmore {
-namespace {
 
-xinput::GetStateFunction FindGetState() {
+xinput::GetStateFunction LoadXInput() {
   for (const char* name : xinput::kLibraryNames) {
     const HMODULE library = LoadLibraryA(name);
     if (library == nullptr) continue;
@@ -14,13 +13,6 @@ xinput::GetStateFunction FindGetState() {
     return reinterpret_cast<xinput::GetStateFunction>(reinterpret_cast<void (*)()>(found));
   }
   return nullptr;
-}
-
-}  // namespace
-
-xinput::GetStateFunction LoadXInput() {
-  static const xinput::GetStateFunction getState = FindGetState();
-  return getState;
 }
 
 }  // namespace quillmore

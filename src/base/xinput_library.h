@@ -8,8 +8,8 @@ namespace quillmore {
 
 // The first of xinput1_4.dll, xinput1_3.dll and xinput9_1_0.dll that loads, by the standard
 // search order (so a copy in the game folder counts), and its XInputGetState; nullptr when none
-// loads or it lacks the function. Loads on the first call only: the answer holds for the
-// process, across session reloads.
+// loads or it lacks the function. The first start-up asks, and the Process keeps the answer
+// across session reloads.
 xinput::GetStateFunction LoadXInput();
 
 }  // namespace quillmore

@@ -22,6 +22,7 @@ struct Process {
   // XInput's XInputGetState, loaded once by the first start-up; nullptr: no XInput library, so
   // no controller.
   xinput::GetStateFunction getPadState = nullptr;
+  bool xinputLooked = false;
   // Built by start-up, replaced by the next; nullptr before the first start-up.
   std::unique_ptr<Session> session;
 };

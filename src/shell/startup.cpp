@@ -38,7 +38,10 @@ Session& RunStartup(Process& process) {
   session.settingsWatch.Start();
   process.tally.Prepare(session.settings);
   process.tally.ReadLossLimit(session.settings, session.texts, session.timedHelp);
-  process.getPadState = LoadXInput();
+  if (!process.xinputLooked) {
+    process.getPadState = LoadXInput();
+    process.xinputLooked = true;
+  }
   if (process.getPadState == nullptr) WriteLogLine(kNoXInput);
   WriteLogLine(log_texts::kStartupDone + std::to_string(startupTime.ElapsedMs()) + "ms");
   return session;
