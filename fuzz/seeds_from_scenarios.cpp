@@ -51,6 +51,8 @@ void WritePad(const sim::app::StateChange& change, game_fuzz::InputWriter& out, 
 
 void Write(const sim::app::StateChange& change, game_fuzz::InputWriter& out, std::int32_t& target,
            std::int32_t& seated, PadHeld& held) {
+  // Before the reload: the new session asks the game for its language as it starts.
+  if (change.gameLanguage) out.GameLanguage(*change.gameLanguage);
   WritePad(change, out, held);
   if (change.reloadSession) out.ReloadSession();
   if (change.frameMs) out.FrameMs(*change.frameMs);

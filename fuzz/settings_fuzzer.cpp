@@ -142,6 +142,23 @@ Expected ExpectedReading(const std::string& text, quillmore::SettingKind kind) {
     const std::optional<std::int64_t> key = ExpectedKeyName(text);
     return {key.has_value(), false, key.value_or(0)};
   }
+  if (kind == quillmore::SettingKind::Language) {
+    // auto or a code, in any letter case, white space around it; written out again here so
+    // that a wrong list in the plug-in shows.
+    static const std::vector<std::string> kCodes = {
+        "en", "fr", "de", "it", "es", "pt", "pl", "ru", "ko", "zh-tw", "ja", "es-mx", "zh-cn"};
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) --end;
+    std::string word = text.substr(begin, end - begin);
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "auto") return {true, false, -1};
+    for (std::size_t i = 0; i < kCodes.size(); ++i) {
+      if (word == kCodes[i]) return {true, false, static_cast<std::int64_t>(i)};
+    }
+    return {false, false, -1};
+  }
   if (kind == quillmore::SettingKind::Dollars) {
     // Dollars: white space alone is no limit; one '$' may lead; below 0 does not read.
     std::size_t at = 0;

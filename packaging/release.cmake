@@ -6,6 +6,8 @@ set(QUILLMORE_RELEASE_ZIP ${PROJECT_SOURCE_DIR}/dist/Quillmore-${PROJECT_VERSION
 # Windows line ends for Notepad; the README gets the version from project().
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Quillmore.ini ${QUILLMORE_RELEASE_STAGING}/Quillmore.ini
                @ONLY NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Quillmore-texts.ini
+               ${QUILLMORE_RELEASE_STAGING}/Quillmore-texts.ini @ONLY NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${QUILLMORE_RELEASE_STAGING}/README.txt
                @ONLY NEWLINE_STYLE CRLF)
 # What changed and why, for players deciding whether to update.
@@ -18,9 +20,10 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_SOURCE_DIR}/dist
   COMMAND ${CMAKE_COMMAND} -E rm -f ${QUILLMORE_RELEASE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${QUILLMORE_RELEASE_ZIP} --format=zip
-          Quillmore.asi Quillmore.ini README.txt CHANGELOG.txt
+          Quillmore.asi Quillmore.ini Quillmore-texts.ini README.txt CHANGELOG.txt
   WORKING_DIRECTORY ${QUILLMORE_RELEASE_STAGING}
   DEPENDS Quillmore ${QUILLMORE_RELEASE_STAGING}/Quillmore.ini
+          ${QUILLMORE_RELEASE_STAGING}/Quillmore-texts.ini
           ${QUILLMORE_RELEASE_STAGING}/README.txt ${QUILLMORE_RELEASE_STAGING}/CHANGELOG.txt
   COMMENT "Packing dist/Quillmore-${PROJECT_VERSION}.zip")
 add_custom_target(release DEPENDS ${QUILLMORE_RELEASE_ZIP})

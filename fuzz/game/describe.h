@@ -29,7 +29,8 @@ inline const char* OpName(Op op) {
                                     "weapon",
                                     "run long frames",
                                     "pad",
-                                    "buttons"};
+                                    "buttons",
+                                    "game language"};
   return kNames[static_cast<std::uint8_t>(op)];
 }
 

@@ -76,6 +76,10 @@ class InputWriter {
     RawAmount(entity);
     Byte(static_cast<std::uint8_t>(std::clamp(seated, -128, 127)));
   }
+  // 0 to 15 and -16 to -1 as they are; any other code as 15, which the game has not either.
+  void GameLanguage(std::int32_t code) {
+    OpAnd(Op::GameLanguage, static_cast<std::uint8_t>(code >= -16 && code <= 15 ? code : 15));
+  }
   void Weapon(std::uint32_t hash) {
     Op(Op::Weapon);
     U32(hash);
@@ -118,9 +122,10 @@ class InputWriter {
 
   void Byte(std::uint8_t value) { bytes_ += static_cast<char>(value); }
   void Op(game_fuzz::Op op) {
-    Byte(op == game_fuzz::Op::Pad       ? game_fuzz::kPadOpByte
-         : op == game_fuzz::Op::Buttons ? game_fuzz::kButtonsOpByte
-                                        : static_cast<std::uint8_t>(op));
+    Byte(op == game_fuzz::Op::Pad            ? game_fuzz::kPadOpByte
+         : op == game_fuzz::Op::Buttons      ? game_fuzz::kButtonsOpByte
+         : op == game_fuzz::Op::GameLanguage ? game_fuzz::kGameLanguageOpByte
+                                             : static_cast<std::uint8_t>(op));
   }
   void OpAnd(game_fuzz::Op op, std::uint8_t value) {
     Op(op);

@@ -35,17 +35,20 @@ enum class Op : std::uint8_t {
   Pad,             // value slot 0 to 3, extra 1 connects a pad there, 0 takes it away
   Buttons,         // value the wButtons bits every connected pad holds, extra its triggers
                    // pulled (bit 0 left, bit 1 right; bits 2 and 3 pull it just short, 127)
+  GameLanguage,    // value the code the game answers for its language from now on
 };
 // The operations an operation byte picks by its value modulo this count.
 inline constexpr int kOpCount = 16;
-// The pad's operations came later: two byte values of their own, so that every input kept
-// before them still decodes to the same game.
+// The operations that came later: byte values of their own, so that every input kept before
+// them still decodes to the same game.
 inline constexpr std::uint8_t kPadOpByte = 0xF4;
 inline constexpr std::uint8_t kButtonsOpByte = 0xF5;
+inline constexpr std::uint8_t kGameLanguageOpByte = 0xF6;
 
 inline Op OpOfByte(std::uint8_t byte) {
   if (byte == kPadOpByte) return Op::Pad;
   if (byte == kButtonsOpByte) return Op::Buttons;
+  if (byte == kGameLanguageOpByte) return Op::GameLanguage;
   return static_cast<Op>(byte % kOpCount);
 }
 
@@ -164,6 +167,12 @@ inline std::int64_t ReadFrameMs(ByteReader& in) {
   return choice < 7 ? kSteps[choice] : std::int64_t{in.U16()};
 }
 
+// The game's language: the thirteen codes it has and a few it has not, above and below them.
+inline std::int64_t ReadLanguage(ByteReader& in) {
+  const std::uint8_t code = in.Byte();
+  return code < 0xF0 ? code % 16 : static_cast<std::int8_t>(code);
+}
+
 inline Command ReadCommand(ByteReader& in) {
   Command command;
   command.op = OpOfByte(in.Byte());
@@ -229,6 +238,9 @@ inline Command ReadCommand(ByteReader& in) {
     case Op::Buttons:
       command.value = in.U16();
       command.extra = in.Byte() & 15;
+      break;
+    case Op::GameLanguage:
+      command.value = ReadLanguage(in);
       break;
   }
   return command;

@@ -177,6 +177,9 @@ class GameRun {
         game.targetedEntity = static_cast<std::int32_t>(command.value);
         game.seatedFlag[game.targetedEntity] = static_cast<std::int32_t>(command.extra);
         break;
+      case Op::GameLanguage:
+        game.language = static_cast<std::int32_t>(command.value);
+        break;
       case Op::Weapon:
         game.heldWeapon = command.value == 0 ? sim::NameHash("WEAPON_UNARMED")
                                              : static_cast<std::uint32_t>(command.value);

@@ -60,8 +60,8 @@ std::optional<Read> TallyFigures(std::string_view text) {
   return Read{text[0] == '-' ? -*dollars : *dollars, games};
 }
 
-// The history's name of the minigame the game named, as the game names them; the player reads
-// the same names on screen.
+// The history's name of the minigame the game named: English, whatever language the screen
+// is in.
 const char* HistoryName(std::uint64_t minigame) {
   struct Name {
     const char* game;

@@ -93,6 +93,7 @@ struct Game {
   std::int32_t playerId = 0;
   std::int32_t tiedEntity = 0x1F02;
   std::int32_t money = 0;
+  std::int32_t language = 0;  // what GET_CURRENT_LANGUAGE answers: 0 English, 2 German, ...
   Vec3 position{12.5f, -6.25f, 100.0f};
   Vec3 direction{0.0f, 1.0f, 0.0f};
   float heading = 0.0f;

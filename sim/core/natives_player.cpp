@@ -63,6 +63,11 @@ const NativeInfo kNatives[] = {
        }
        c.game.moneyNotificationShowing = false;
      }},
+    {0xDB917DA5C6835FCC, "game language",
+     [](NativeCall& c) {
+       c.ExpectArgs(0);
+       c.ReturnInt(c.game.language);
+     }},
     {0x0C02DABFA3B98176, "player money",
      [](NativeCall& c) {
        c.ExpectArgs(0);

@@ -2,7 +2,9 @@
 
 #include "config/button_names.h"
 #include "config/key_names.h"
+#include "config/language_codes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -76,6 +78,28 @@ Reading ReadWholeNumber(std::string_view text) {
   }
   return {static_cast<std::int32_t>(number),
           IsPlainEnd(text.substr(at)) ? Verdict::Read : Verdict::ReadWithRest};
+}
+
+Reading ReadLanguage(std::string_view text) {
+  const std::size_t begin = SkipSpace(text, 0);
+  std::size_t end = text.size();
+  while (end > begin && IsSpace(text[end - 1])) --end;
+  const std::string_view word = text.substr(begin, end - begin);
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  const auto same = [&](std::string_view code) {
+    return word.size() == code.size() &&
+           std::equal(word.begin(), word.end(), code.begin(),
+                      [&](char a, char b) { return lower(a) == lower(b); });
+  };
+  if (same("auto")) return {kGameLanguage, Verdict::Read};
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    if (same(kLanguageCodes[i])) {
+      return {static_cast<std::int32_t>(i), Verdict::Read};
+    }
+  }
+  return {kGameLanguage, Verdict::Unreadable};
 }
 
 Reading ReadFlag(std::string_view text) {

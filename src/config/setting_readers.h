@@ -42,6 +42,10 @@ Reading ReadKeyName(std::string_view text);
 // PackButtonBinding packs it. None is 0.
 Reading ReadButtonName(std::string_view text);
 
+// "auto" (kGameLanguage) or a code of config/language_codes.h ("de", "zh-TW"), in any letter
+// case, white space around it allowed: the language's number.
+Reading ReadLanguage(std::string_view text);
+
 inline bool IsOn(std::int32_t flag) {
   return flag != 0 && flag != -1;
 }

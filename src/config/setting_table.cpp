@@ -25,6 +25,8 @@ constexpr KindRule kKindRules[] = {
     {ReadDollars, "a whole number of dollars, 0 or more,", "", "; there is no loss limit"},
     // The outcome names the action (the row's own).
     {ReadButtonName, "a button name", ", such as A, RightThumb+DpadUp or None", ""},
+    // Only Language holds a language, and a bad one counts as auto.
+    {ReadLanguage, "auto or a language code such as de", "", "; texts follow the game's language"},
 };
 static_assert(std::size(kKindRules) == kSettingKindCount, "one rule per SettingKind");
 

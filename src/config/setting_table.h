@@ -23,8 +23,9 @@ enum class SettingKind : std::uint8_t {
   KeyName,      // ReadKeyName; the value is a packed KeyBinding (KeyBindingOf)
   Dollars,      // ReadDollars
   ButtonName,   // ReadButtonName; the value is a packed ButtonBinding (config/button_names.h)
+  Language,     // ReadLanguage
 };
-inline constexpr std::size_t kSettingKindCount = 5;
+inline constexpr std::size_t kSettingKindCount = 6;
 
 enum class BadValue : std::uint8_t {
   CountsAsDefault,  // as if the file did not set it
@@ -52,6 +53,7 @@ enum class Setting : std::uint8_t {
   StakesDownButton,
   TallyButton,
   DevToolsButton,
+  Language,
 };
 
 struct SettingRow {
@@ -108,6 +110,7 @@ inline constexpr SettingRow kSettingRows[] = {
      BadValue::CountsAsOff, "; the tally by button is off"},
     {Setting::DevToolsButton, "DevToolsButton", SettingKind::ButtonName, "None",
      BadValue::CountsAsOff, "; switching the developer tools by button is off"},
+    {Setting::Language, "Language", SettingKind::Language, "auto", BadValue::CountsAsDefault},
 };
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);
 

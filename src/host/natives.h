@@ -24,6 +24,9 @@ inline constexpr std::int32_t kMoneyNotificationKind = 7;
 inline constexpr NativeHash kIsNotificationShowing =
     0xC17F69E1418CD11F;  // (kind) -> non-zero while the game's money notification shows
 inline constexpr NativeHash kPlayerMoney = 0x0C02DABFA3B98176;  // () -> the player's money in cents
+// GET_CURRENT_LANGUAGE () -> the game's language: 0 en, 1 fr, 2 de, 3 it, 4 es, 5 pt, 6 pl, 7 ru,
+// 8 ko, 9 zh-TW, 10 ja, 11 es-MX, 12 zh-CN; we take any other answer for English.
+inline constexpr NativeHash kCurrentLanguage = 0xDB917DA5C6835FCC;
 inline constexpr NativeHash kRemoveNotification =
     0xDD1232B332CBB9E7;  // (kind, 1, 1) takes the game's money notification away
 inline constexpr NativeHash kComposeText =

@@ -17,7 +17,7 @@ constexpr int kDpadDirections = 4;  // the D-pad's buttons are numbered 0 to 3
 
 void ChangeStakesByBinding(Process& process, Session& session, bool up, bool fromController) {
   if (StakesKeyWouldStep(session.settings, session.tracker)) LookAtSettingsFile(process, session);
-  ChangeStakesFromKeyboard(session.settings, session.timedHelp, session.tracker, up,
+  ChangeStakesFromKeyboard(session.settings, session.texts, session.timedHelp, session.tracker, up,
                            fromController);
 }
 
@@ -38,7 +38,7 @@ std::uint32_t RunButtonActions(Process& process, Session& session, std::uint32_t
   }
   if ((acted & ActionBit(KeyAction::Tally)) == 0 &&
       ButtonFires(settings, session.pad, KeyAction::Tally)) {
-    process.tally.Show(settings, session.timedHelp);
+    process.tally.Show(settings, session.texts, session.timedHelp);
     done |= ActionBit(KeyAction::Tally);
   }
   // The tools' binding can fire only while DevTools is on.

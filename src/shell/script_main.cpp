@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kStartupFailed =
     "Failed to initialize Quillmore.asi, please check the logs for more info.";
-constexpr const char* kNoLog =
-    "Quillmore cannot write Quillmore.log in the game folder, so it runs without a log.";
 
 // Called from inside a catch handler. Returns the "Fatal: ..." line of a standard exception,
 // already logged, or an empty text. Nothing escapes: an exception unwinding into the host
@@ -106,7 +104,7 @@ bool Pressed(const KeyPresses& presses, const Settings& settings, KeyAction acti
     done |= ActionBit(KeyAction::StakesDown);
   }
   if (Pressed(presses, settings, KeyAction::Tally)) {
-    process.tally.Show(settings, session.timedHelp);
+    process.tally.Show(settings, session.texts, session.timedHelp);
     done |= ActionBit(KeyAction::Tally);
   }
   // Read on each such pass because a reload can change it between games; it was read with the
@@ -180,7 +178,7 @@ void ScriptMain() {
   Session* session = StartUp(process);
   if (session == nullptr) return;
   // The log is the first thing a bug report asks for: say once that there is none.
-  if (!process.logWritable) ShowMessageNoThrow(kNoLog);
+  if (!process.logWritable) ShowMessageNoThrow(session->texts.Template(TextId::NoLog));
   for (;;) {
     RunScriptPass(process, *session);
     scriptWait(0);

@@ -6,6 +6,6 @@ namespace quillmore {
 
 Session::Session(Process& process)
     : devTools(player, process.helpText),
-      tracker(settings, devTools.flag(), timedHelp, process.helpText, process.tally, pad) {}
+      tracker(settings, texts, devTools.flag(), timedHelp, process.helpText, process.tally, pad) {}
 
 }  // namespace quillmore

@@ -6,10 +6,12 @@
 #include "base/pad.h"
 #include "base/player.h"
 #include "config/settings.h"
+#include "config/texts_file.h"
 #include "devtools/devtools.h"
 #include "shell/settings_reload.h"
 #include "stakes/tracker.h"
 #include "ui/feed.h"
+#include "ui/texts.h"
 
 namespace quillmore {
 
@@ -23,7 +25,11 @@ struct Session {
   Session& operator=(const Session&) = delete;
 
   Player player;
-  Settings settings;  // as read from Quillmore.ini, with the bindings and their clashes
+  Settings settings;    // as read from Quillmore.ini, with the bindings and their clashes
+  Texts texts;          // the texts on screen, settled with each reading of the settings
+  TextsFile textsFile;  // Quillmore-texts.ini as read with the settings
+  // The game's language as it answered at this session's start (config/language_codes.h).
+  std::int32_t gameLanguage = 0;
   SettingsWatch settingsWatch;
   TimedHelp timedHelp;  // the timed help waiting to be shown
   DevTools devTools;    // on/off, and the propset they placed

@@ -4,20 +4,20 @@
 #include "config/settings.h"
 #include "shell/process.h"
 #include "shell/session.h"
+#include "shell/texts_reading.h"
 #include "ui/feed.h"
 
 namespace quillmore {
 namespace {
 
-constexpr const char* kGoneText = "Quillmore.ini is gone, so the built-in settings apply.";
-
 void ReloadSettings(Process& process, Session& session) {
   WriteLogLine("settings file changed - reloading");
   const bool read = session.settings.LoadFile(kSettingsFileName, DefaultSettings());
-  ShowMessage(read ? "Quillmore settings reloaded" : kGoneText);
+  SettleTexts(session);
+  ShowMessage(session.texts.Template(read ? TextId::SettingsReloaded : TextId::SettingsGone));
   // KeepHistory turned on later in the session: the history is read then.
   process.tally.Prepare(session.settings);
-  process.tally.ReadLossLimit(session.settings, session.timedHelp);
+  process.tally.ReadLossLimit(session.settings, session.texts, session.timedHelp);
   if (session.devTools.IsOn() && !session.settings.SettingFlag(Setting::DevTools)) {
     session.devTools.Toggle();
   }
@@ -26,7 +26,10 @@ void ReloadSettings(Process& process, Session& session) {
 }  // namespace
 
 void LookAtSettingsFile(Process& process, Session& session) {
-  if (session.settings.FileChanged()) ReloadSettings(process, session);
+  // Quillmore-texts.ini is read with Quillmore.ini, so a change of either reads both.
+  if (session.settings.FileChanged() || session.textsFile.Changed()) {
+    ReloadSettings(process, session);
+  }
 }
 
 }  // namespace quillmore

@@ -31,7 +31,8 @@ class SettingsWatch {
   std::int32_t lastLook_ = 0;
 };
 
-// One metadata query of the file; reads it again, and tells the player, when it changed. Also
+// One metadata query of each file (Quillmore.ini, Quillmore-texts.ini); reads both again, and
+// tells the player, when either changed. Also
 // before a stakes key steps, whatever the tracker follows, so that the key starts from the
 // player's edit.
 void LookAtSettingsFile(Process& process, Session& session);

@@ -9,6 +9,7 @@
 #include "config/log_texts.h"
 #include "config/settings.h"
 #include "config/version.h"
+#include "shell/texts_reading.h"
 
 namespace quillmore {
 namespace {
@@ -31,10 +32,12 @@ Session& RunStartup(Process& process) {
   Session& session = *process.session;
   process.logWritable = ResetLog();
   WriteLogLine(Banner());
+  session.gameLanguage = AskGameLanguage();
   session.settings.LoadFile(kSettingsFileName, DefaultSettings());
+  SettleTexts(session);
   session.settingsWatch.Start();
   process.tally.Prepare(session.settings);
-  process.tally.ReadLossLimit(session.settings, session.timedHelp);
+  process.tally.ReadLossLimit(session.settings, session.texts, session.timedHelp);
   if (!process.xinputLooked) {
     process.getPadState = LoadXInput();
     process.xinputLooked = true;

@@ -52,40 +52,42 @@ std::string LimitReachedLogLine(std::int64_t limit, std::int64_t total) {
   return line;
 }
 
-std::string LimitReachedHelp(std::int64_t limit, std::int64_t total) {
-  std::string text("Your session loss limit of ");
-  text += LimitDollars(limit);
-  text += " is reached (this session ";
-  text += SignedDollarText(total);
-  text +=
-      "): Quillmore leaves the stakes alone until the game is restarted or the limit is raised.";
-  return text;
+void AddLimitReachedHelp(ScreenText& text, const Texts& texts, std::int64_t limit,
+                         std::int64_t total) {
+  text.Add(texts, TextId::LossLimitReachedHelp,
+           {{Placeholder::Limit, DollarText::Plain(limit).view()},
+            {Placeholder::Total, DollarText::Signed(total).view()}});
 }
 
-std::string LimitTallyText(std::int64_t limit, std::int64_t total, bool reached) {
-  if (limit <= 0) return {};
-  std::string text;
+void AddLimitTooClose(ScreenText& text, const Texts& texts, std::int64_t limit,
+                      std::int64_t total) {
+  text.Add(texts, TextId::LossLimitTooClose,
+           {{Placeholder::Left, DollarText::Plain(limit + total).view()},
+            {Placeholder::Limit, DollarText::Plain(limit).view()}});
+}
+
+void AddLimitTally(ScreenText& text, const Texts& texts, std::int64_t limit, std::int64_t total,
+                   bool reached) {
+  if (limit <= 0) return;
   if (reached) {
-    text = " Loss limit of ";
-    text += LimitDollars(limit);
-    text += " reached.";
-    return text;
+    text.Add(texts, TextId::TallyLossLimitReached,
+             {{Placeholder::Limit, DollarText::Plain(limit).view()}});
+    return;
   }
-  text = " Loss limit: ";
-  text += LimitDollars(limit + total);
-  text += " left of ";
-  text += LimitDollars(limit);
-  text += '.';
-  return text;
+  text.Add(texts, TextId::TallyLossLimitLeft,
+           {{Placeholder::Left, DollarText::Plain(limit + total).view()},
+            {Placeholder::Limit, DollarText::Plain(limit).view()}});
 }
 
-std::string LimitAnnouncementText(std::int64_t limit, std::int64_t total, bool reached) {
-  if (limit <= 0) return {};
-  if (reached) return " Loss limit reached.";
-  std::string text(1, ' ');
-  text += LimitDollars(limit + total);
-  text += " left of your loss limit.";
-  return text;
+void AddLimitAnnouncement(ScreenText& text, const Texts& texts, std::int64_t limit,
+                          std::int64_t total, bool reached) {
+  if (limit <= 0) return;
+  if (reached) {
+    text.Add(texts, TextId::LossLimitReached);
+    return;
+  }
+  text.Add(texts, TextId::LossLimitLeft,
+           {{Placeholder::Left, DollarText::Plain(limit + total).view()}});
 }
 
 }  // namespace quillmore

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "ui/screen_text.h"
 
 namespace quillmore {
 
@@ -41,13 +42,19 @@ class LossLimit {
 std::string LimitDollars(std::int64_t cents);
 // "session loss limit of $500.00 reached (this session -$512.00)"
 std::string LimitReachedLogLine(std::int64_t limit, std::int64_t total);
+// The texts on screen, added to the text being built (none without a limit):
 // "Your session loss limit of $500.00 is reached (this session -$512.00): Quillmore leaves ..."
-std::string LimitReachedHelp(std::int64_t limit, std::int64_t total);
-// What the tally key adds: " Loss limit: $150.00 left of $500.00." or " Loss limit of $500.00
-// reached."; the empty text without a limit.
-std::string LimitTallyText(std::int64_t limit, std::int64_t total, bool reached);
-// What the table's announcement adds: " $150.00 left of your loss limit." or " Loss limit
-// reached."; the empty text without a limit.
-std::string LimitAnnouncementText(std::int64_t limit, std::int64_t total, bool reached);
+void AddLimitReachedHelp(ScreenText& text, const Texts& texts, std::int64_t limit,
+                         std::int64_t total);
+// "Only $20.00 is left of your session loss limit of $500.00, so this game is played at ..."
+void AddLimitTooClose(ScreenText& text, const Texts& texts, std::int64_t limit, std::int64_t total);
+// What the tally key adds: "Loss limit: $150.00 left of $500.00." or "Loss limit of $500.00
+// reached."
+void AddLimitTally(ScreenText& text, const Texts& texts, std::int64_t limit, std::int64_t total,
+                   bool reached);
+// What the table's announcement adds: "$150.00 left of your loss limit." or "Loss limit
+// reached."
+void AddLimitAnnouncement(ScreenText& text, const Texts& texts, std::int64_t limit,
+                          std::int64_t total, bool reached);
 
 }  // namespace quillmore

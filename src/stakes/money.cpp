@@ -20,15 +20,34 @@ std::string MoneyText(std::int64_t cents) {
   return text;
 }
 
-std::string DecimalDollars(std::int64_t cents) {
+DollarText::DollarText(const char* front, std::int64_t cents, bool sign) {
   // Built from whole numbers: a "%.2f" would follow the machine's locale in its decimal point.
   const std::uint64_t magnitude =
       cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "",
-                static_cast<unsigned long long>(magnitude / 100),
-                static_cast<unsigned long long>(magnitude % 100));
-  return text;
+  // The signed form puts the sign before the dollar sign; the others keep the minus of the
+  // decimal form after whatever comes in front.
+  const char* head = sign ? (cents < 0 ? "-$" : "+$") : front;
+  const char* minus = !sign && cents < 0 ? "-" : "";
+  const int written = std::snprintf(text_.data(), text_.size(), "%s%s%llu.%02llu", head, minus,
+                                    static_cast<unsigned long long>(magnitude / 100),
+                                    static_cast<unsigned long long>(magnitude % 100));
+  size_ = written > 0 ? static_cast<std::size_t>(written) : 0;
+}
+
+DollarText DollarText::Decimal(std::int64_t cents) {
+  return DollarText("", cents, false);
+}
+
+DollarText DollarText::Signed(std::int64_t cents) {
+  return DollarText("$", cents, true);
+}
+
+DollarText DollarText::Plain(std::int64_t cents) {
+  return DollarText("$", cents, false);
+}
+
+std::string DecimalDollars(std::int64_t cents) {
+  return std::string(DollarText::Decimal(cents).view());
 }
 
 bool ParseDecimalDollars(std::string_view text, std::int64_t& cents) {
@@ -52,8 +71,7 @@ bool ParseDecimalDollars(std::string_view text, std::int64_t& cents) {
 }
 
 std::string SignedDollarText(std::int64_t cents) {
-  const std::string dollars = DecimalDollars(cents);
-  return cents < 0 ? "-$" + dollars.substr(1) : "+$" + dollars;
+  return std::string(DollarText::Signed(cents).view());
 }
 
 Cents SaturatingMultiply(std::int32_t factor, Cents amount) {

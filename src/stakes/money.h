@@ -1,6 +1,8 @@
 // Amounts of money are signed 32-bit whole cents, as the game reports them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +24,21 @@ std::string DecimalDollars(std::int64_t cents);
 bool ParseDecimalDollars(std::string_view text, std::int64_t& cents);
 // "+$120.00", "-$35.50", "+$0.00": a result as players read it.
 std::string SignedDollarText(std::int64_t cents);
+
+// Those texts written in place, for texts on screen that are built without allocating.
+class DollarText {
+ public:
+  static DollarText Decimal(std::int64_t cents);  // "-35.50"
+  static DollarText Plain(std::int64_t cents);    // "$500.00", as the loss limit's texts write it
+  static DollarText Signed(std::int64_t cents);   // "+$120.00", "-$35.50"
+  std::string_view view() const { return {text_.data(), size_}; }
+
+ private:
+  DollarText(const char* front, std::int64_t cents, bool sign);
+
+  std::array<char, 40> text_{};
+  std::size_t size_ = 0;
+};
 
 // Products and differences of amounts saturate to the 32-bit bounds instead of wrapping, so a
 // scaled amount never changes sign.

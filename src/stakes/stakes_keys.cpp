@@ -9,6 +9,8 @@
 #include "config/settings_save.h"
 #include "stakes/game_multiplier.h"
 #include "stakes/loss_limit.h"
+#include "stakes/minigame_names.h"
+#include "ui/screen_text.h"
 #include "ui/utf8_cut.h"
 
 namespace quillmore {
@@ -20,9 +22,6 @@ constexpr std::int32_t kSaveFailedHelpMs = 5000;
 constexpr std::int32_t kAnnouncementMs = 5000;
 // The player's own text, quoted back: enough to recognise it, never a screenful.
 constexpr std::size_t kQuotedCharacters = 40;
-constexpr const char* kGameFollowedText = "The stakes are set until this game is over.";
-constexpr const char* kOffText = "Quillmore is off (Enabled in Quillmore.ini).";
-
 // A multiplier no game would be raised by: one below 0 or one that does not read.
 bool RaisesNothing(const Settings& settings, Setting setting) {
   return settings.IsUnreadable(setting) || settings.SettingInt(setting) < 0;
@@ -30,49 +29,52 @@ bool RaisesNothing(const Settings& settings, Setting setting) {
 
 // "Poker stakes: not raised (PokerMultiplier in Quillmore.ini is "-3")": nothing after it,
 // since neither the keys nor a loss limit mean anything until the value reads.
-std::string NotRaisedText(const Settings& settings, MinigameId table, Setting setting) {
-  const char* name = MinigameDisplayName(table);
+void AddNotRaised(ScreenText& text, const Settings& settings, const Texts& texts, MinigameId table,
+                  Setting setting) {
+  const char* name = MinigameScreenName(texts, table);
   const std::string value = settings.GetText(SettingName(setting));
   const std::string_view written(value);
-  std::string text(name != nullptr ? name : "Stakes");
-  text += name != nullptr ? " stakes: not raised (" : ": not raised (";
-  text += SettingName(setting);
-  text += " in Quillmore.ini is \"";
-  text += written.substr(0, FirstCharactersBytes(written, kQuotedCharacters));
-  text += "\")";
-  return text;
+  text.Add(
+      texts, name != nullptr ? TextId::StakesNotRaisedAtTable : TextId::StakesNotRaisedAway,
+      {{Placeholder::Minigame, name != nullptr ? name : ""},
+       {Placeholder::Setting, SettingName(setting)},
+       {Placeholder::Value, written.substr(0, FirstCharactersBytes(written, kQuotedCharacters))}});
 }
 
 // skipped: the game at this table goes on at its own stakes, so the value counts from the next.
 // While the loss limit is reached no next game is raised either, so the text says that alone.
-void ShowStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId table,
-                std::int32_t value, bool skipped, bool limitReached) {
-  const char* next = skipped && !limitReached ? " from the next game" : "";
+void ShowStakes(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
+                MinigameId table, std::int32_t value, bool skipped, bool limitReached) {
   // The multiplier still changes while the limit is reached: it holds once the limit is lifted.
-  const char* limit = limitReached ? ". Loss limit reached." : "";
-  char text[160];
-  if (const char* name = MinigameDisplayName(table)) {
-    std::snprintf(text, sizeof text, "%s stakes: x%d%s%s", name, static_cast<int>(value), next,
-                  limit);
-  } else {
-    std::snprintf(text, sizeof text, "Stakes: x%d%s%s", static_cast<int>(value),
-                  AnyOwnMultiplier(settings) ? " (tables with their own multiplier keep it)" : "",
-                  limit);
+  const NumberText multiplier(value);
+  TextId id = TextId::StakesAway;
+  if (MinigameDisplayName(table) != nullptr) {
+    id = limitReached ? TextId::StakesAtTableSentence
+                      : (skipped ? TextId::StakesFromNextGame : TextId::StakesAtTable);
+  } else if (AnyOwnMultiplier(settings)) {
+    id = limitReached ? TextId::StakesAwayOwnKeptSentence : TextId::StakesAwayOwnKept;
+  } else if (limitReached) {
+    id = TextId::StakesAwaySentence;
   }
-  timedHelp.Show(text, kKeyHelpMs);
+  const char* name = MinigameScreenName(texts, table);
+  ScreenText text;
+  text.Add(texts, id,
+           {{Placeholder::Minigame, name != nullptr ? name : ""},
+            {Placeholder::Multiplier, multiplier.view()}});
+  if (limitReached) text.Add(texts, TextId::LossLimitReached);
+  timedHelp.Show(text.c_str(), kKeyHelpMs);
 }
 
 // A failed save answers for the key press: its text takes the place of the press's own.
-void Save(Settings& settings, TimedHelp& timedHelp, Setting setting, std::int32_t value) {
+void Save(Settings& settings, const Texts& texts, TimedHelp& timedHelp, Setting setting,
+          std::int32_t value) {
   const std::optional<std::string> failure =
       SaveSetting(settings, kSettingsFileName, SettingName(setting), std::to_string(value));
   if (!failure) return;
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Quillmore cannot save Quillmore.ini (is it read-only or open in another "
-                "program?). x%d holds until you quit the game or the file is changed.",
-                static_cast<int>(value));
-  timedHelp.ReplaceLast(text, kSaveFailedHelpMs);
+  const NumberText multiplier(value);
+  ScreenText text;
+  text.Add(texts, TextId::SaveFailed, {{Placeholder::Multiplier, multiplier.view()}});
+  timedHelp.ReplaceLast(text.c_str(), kSaveFailedHelpMs);
   WriteLogLine("cannot save Quillmore.ini: " + *failure);
 }
 
@@ -121,56 +123,63 @@ bool StakesKeyWouldStep(const Settings& settings, const QuillmoreMainLoop& track
   return settings.SettingFlag(Setting::Enabled) && KeysStepIn(tracker.state());
 }
 
-void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
+void ChangeStakesFromKeyboard(Settings& settings, const Texts& texts, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up, bool fromController) {
   // Off by a reading after start-up: the keys would change stakes nobody raises.
-  if (!settings.SettingFlag(Setting::Enabled)) return timedHelp.Show(kOffText, kKeyHelpMs);
+  if (!settings.SettingFlag(Setting::Enabled)) {
+    return timedHelp.Show(texts.Template(TextId::QuillmoreOff), kKeyHelpMs);
+  }
   const StakesState state = tracker.state();
-  if (!KeysStepIn(state)) return timedHelp.Show(kGameFollowedText, kKeyHelpMs);
+  if (!KeysStepIn(state)) {
+    return timedHelp.Show(texts.Template(TextId::StakesSetForGame), kKeyHelpMs);
+  }
   const MinigameId table = state == StakesState::Idle ? MinigameId::None : tracker.minigame();
   const Setting setting = MultiplierSettingFor(settings, table);
   const bool raisesNothing = RaisesNothing(settings, setting);
   // Down from a value that raises nothing has nowhere to go; up starts the ladder at 1.
   if (raisesNothing && !up) {
-    return timedHelp.Show(NotRaisedText(settings, table, setting).c_str(), kKeyHelpMs);
+    ScreenText text;
+    AddNotRaised(text, settings, texts, table, setting);
+    return timedHelp.Show(text.c_str(), kKeyHelpMs);
   }
   const std::int32_t current = raisesNothing ? 0 : settings.SettingInt(setting);
   const std::int32_t next = NextStakesStep(current, up);
-  ShowStakes(settings, timedHelp, table, next, state == StakesState::Skipped,
+  ShowStakes(settings, texts, timedHelp, table, next, state == StakesState::Skipped,
              LossLimitCents(settings) > 0 && tracker.tally().lossLimit().reached());
   if (next == current) return;
   settings.SetText(SettingName(setting), std::to_string(next));
   WriteLogLine(std::string(SettingName(setting)) + " set to " + std::to_string(next) +
                (fromController ? " from the controller" : " from the keyboard"));
-  Save(settings, timedHelp, setting, next);
+  Save(settings, texts, timedHelp, setting, next);
 }
 
-void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
-                         const Tally& tally, bool namesButtons) {
+void AnnounceTableStakes(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
+                         MinigameId minigame, const Tally& tally, bool namesButtons) {
   if (!settings.SettingFlag(Setting::AnnounceStakes)) return;
-  const char* name = MinigameDisplayName(minigame);
+  const char* name = MinigameScreenName(texts, minigame);
   const Setting setting = MultiplierSettingFor(settings, minigame);
   if (name == nullptr) return;
+  ScreenText text;
   // No number rather than a wrong one: the game will not be raised, and the value says why.
   if (RaisesNothing(settings, setting)) {
-    return timedHelp.Show(NotRaisedText(settings, minigame, setting).c_str(), kAnnouncementMs);
+    AddNotRaised(text, settings, texts, minigame, setting);
+    return timedHelp.Show(text.c_str(), kAnnouncementMs);
   }
+  const NumberText multiplier(settings.SettingInt(setting));
+  text.Add(texts, TextId::StakesAtTableSentence,
+           {{Placeholder::Minigame, name}, {Placeholder::Multiplier, multiplier.view()}});
   const BindingNames names = namesButtons ? ButtonNames(settings) : KeyNames(settings);
-  char keys[96] = "";
   if (!names.raise.empty() && !names.lower.empty()) {
-    std::snprintf(keys, sizeof keys, " %s raises them, %s lowers them.", names.raise.c_str(),
-                  names.lower.c_str());
+    text.Add(texts, TextId::KeysRaiseLower,
+             {{Placeholder::Raise, names.raise}, {Placeholder::Lower, names.lower}});
   } else if (!names.raise.empty()) {
-    std::snprintf(keys, sizeof keys, " %s raises them.", names.raise.c_str());
+    text.Add(texts, TextId::KeyRaises, {{Placeholder::Raise, names.raise}});
   } else if (!names.lower.empty()) {
-    std::snprintf(keys, sizeof keys, " %s lowers them.", names.lower.c_str());
+    text.Add(texts, TextId::KeyLowers, {{Placeholder::Lower, names.lower}});
   }
-  const std::string limit = LimitAnnouncementText(
-      LossLimitCents(settings), tally.SessionFigures().cents, tally.lossLimit().reached());
-  char text[224];
-  std::snprintf(text, sizeof text, "%s stakes: x%d.%s%s", name,
-                static_cast<int>(settings.SettingInt(setting)), keys, limit.c_str());
-  timedHelp.Show(text, kAnnouncementMs);
+  AddLimitAnnouncement(text, texts, LossLimitCents(settings), tally.SessionFigures().cents,
+                       tally.lossLimit().reached());
+  timedHelp.Show(text.c_str(), kAnnouncementMs);
 }
 
 }  // namespace quillmore

@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "stakes/tracker.h"
 #include "ui/feed.h"
+#include "ui/texts.h"
 
 namespace quillmore {
 
@@ -24,7 +25,7 @@ bool StakesKeyWouldStep(const Settings& settings, const QuillmoreMainLoop& track
 // from the next game there). The new value holds in the settings at once and is saved to the
 // file they were read from. From a value below 0 or one that does not read, up sets 1 and down
 // changes nothing; with Enabled read as off, or while a game's stakes are set, nothing changes.
-void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
+void ChangeStakesFromKeyboard(Settings& settings, const Texts& texts, TimedHelp& timedHelp,
                               const QuillmoreMainLoop& tracker, bool up,
                               bool fromController = false);
 
@@ -33,7 +34,7 @@ void ChangeStakesFromKeyboard(Settings& settings, TimedHelp& timedHelp,
 // AnnounceStakes is on and the tracker starts to follow a minigame; with a session loss limit,
 // what is left of it or that it is reached. A multiplier below 0 or one that does not read is
 // quoted instead: 'Poker stakes: not raised (PokerMultiplier in Quillmore.ini is "-3")'.
-void AnnounceTableStakes(const Settings& settings, TimedHelp& timedHelp, MinigameId minigame,
-                         const Tally& tally, bool namesButtons = false);
+void AnnounceTableStakes(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
+                         MinigameId minigame, const Tally& tally, bool namesButtons = false);
 
 }  // namespace quillmore

@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::int32_t kTallyDisplayMs = 8000;
 constexpr std::int32_t kLimitReachedDisplayMs = 10000;
-constexpr const char* kCannotWriteHistory =
-    "Quillmore cannot write Quillmore-history.csv (is it open in another program?), so this game "
-    "is not in it.";
 
 bool KeepHistory(const Settings& settings) {
   return settings.SettingFlag(Setting::KeepHistory);
@@ -24,17 +21,33 @@ std::string Figures(const TallyFigures& figures) {
          (figures.games == 1 ? " game" : " games");
 }
 
-void TellLimitReached(const Settings& settings, TimedHelp& timedHelp, std::int64_t total) {
+// "This session: +$120.00 in 7 games.", or "All time: ..." with the other three texts.
+void AddFigures(ScreenText& text, const Texts& texts, const TallyFigures& figures, TextId none,
+                TextId one, TextId many) {
+  if (figures.games == 0) {
+    text.Add(texts, none);
+    return;
+  }
+  const DollarText total = DollarText::Signed(figures.cents);
+  const NumberText games(figures.games);
+  text.Add(texts, figures.games == 1 ? one : many,
+           {{Placeholder::Total, total.view()}, {Placeholder::Games, games.view()}});
+}
+
+void TellLimitReached(const Settings& settings, const Texts& texts, TimedHelp& timedHelp,
+                      std::int64_t total) {
   const std::int64_t limit = LossLimitCents(settings);
   WriteLogLine(LimitReachedLogLine(limit, total));
   if (settings.SettingFlag(Setting::ShowHelpMessages)) {
-    timedHelp.Show(LimitReachedHelp(limit, total).c_str(), kLimitReachedDisplayMs);
+    ScreenText help;
+    AddLimitReachedHelp(help, texts, limit, total);
+    timedHelp.Show(help.c_str(), kLimitReachedDisplayMs);
   }
 }
 
 }  // namespace
 
-void Tally::KeepInHistory(const SettledGame& game) {
+void Tally::KeepInHistory(const SettledGame& game, const Texts& texts) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
   const std::optional<std::string> failure =
@@ -46,7 +59,7 @@ void Tally::KeepInHistory(const SettledGame& game) {
     return;
   }
   WriteLogLine(log_texts::kCannotWriteHistory + *failure);
-  if (!lastWriteFailed_) ShowMessage(kCannotWriteHistory);
+  if (!lastWriteFailed_) ShowMessage(texts.Template(TextId::HistoryNotWritten));
   lastWriteFailed_ = true;
 }
 
@@ -62,37 +75,42 @@ void Tally::Prepare(const Settings& settings) {
   if (totals.badLines > 0) WriteLogLine(BadLinesText(totals));
 }
 
-void Tally::ReadLossLimit(const Settings& settings, TimedHelp& timedHelp) {
+void Tally::ReadLossLimit(const Settings& settings, const Texts& texts, TimedHelp& timedHelp) {
   if (lossLimit_.Read(LossLimitCents(settings), session_.cents)) {
-    TellLimitReached(settings, timedHelp, session_.cents);
+    TellLimitReached(settings, texts, timedHelp, session_.cents);
   }
 }
 
-void Tally::Count(const SettledGame& game, const Settings& settings, TimedHelp& timedHelp) {
+void Tally::Count(const SettledGame& game, const Settings& settings, const Texts& texts,
+                  TimedHelp& timedHelp) {
   session_.cents += game.total();
   ++session_.games;
   const bool keep = KeepHistory(settings);
   // Written first: all time counts the game only once the file holds it.
-  if (keep) KeepInHistory(game);
+  if (keep) KeepInHistory(game, texts);
   const TallyFigures allTime = AllTimeFigures();
   WriteLogLine(TallyLogLine(session_, keep ? &allTime : nullptr));
   if (lossLimit_.Count(LossLimitCents(settings), session_.cents)) {
-    TellLimitReached(settings, timedHelp, session_.cents);
+    TellLimitReached(settings, texts, timedHelp, session_.cents);
   }
 }
 
-void Tally::Show(const Settings& settings, TimedHelp& timedHelp) const {
+void Tally::Show(const Settings& settings, const Texts& texts, TimedHelp& timedHelp) const {
   const TallyFigures allTime = AllTimeFigures();
-  const std::string text =
-      TallyHelpText(session_, KeepHistory(settings) ? &allTime : nullptr) +
-      LimitTallyText(LossLimitCents(settings), session_.cents, lossLimit_.reached());
+  ScreenText text;
+  AddTallyText(text, texts, session_, KeepHistory(settings) ? &allTime : nullptr);
+  AddLimitTally(text, texts, LossLimitCents(settings), session_.cents, lossLimit_.reached());
   timedHelp.Show(text.c_str(), kTallyDisplayMs);
 }
 
-std::string TallyHelpText(const TallyFigures& session, const TallyFigures* allTime) {
-  std::string text = "This session: " + Figures(session) + ".";
-  if (allTime != nullptr) text += " All time: " + Figures(*allTime) + ".";
-  return text;
+void AddTallyText(ScreenText& text, const Texts& texts, const TallyFigures& session,
+                  const TallyFigures* allTime) {
+  AddFigures(text, texts, session, TextId::TallySessionNone, TextId::TallySessionOneGame,
+             TextId::TallySession);
+  if (allTime != nullptr) {
+    AddFigures(text, texts, *allTime, TextId::TallyAllTimeNone, TextId::TallyAllTimeOneGame,
+               TextId::TallyAllTime);
+  }
 }
 
 std::string TallyLogLine(const TallyFigures& session, const TallyFigures* allTime) {

@@ -11,6 +11,7 @@
 #include "stakes/loss_limit.h"
 #include "stakes/settled_game.h"
 #include "ui/feed.h"
+#include "ui/screen_text.h"
 
 namespace quillmore {
 
@@ -28,12 +29,13 @@ class Tally {
   void Prepare(const Settings& settings);
   // After each reading of Quillmore.ini, after its own lines: the loss limit as read may be
   // reached by it, or lifted.
-  void ReadLossLimit(const Settings& settings, TimedHelp& timedHelp);
+  void ReadLossLimit(const Settings& settings, const Texts& texts, TimedHelp& timedHelp);
   // After a payout: counts the game, with KeepHistory on appends it to the history file, logs
   // the tally; then tells when the game took the total to the loss limit.
-  void Count(const SettledGame& game, const Settings& settings, TimedHelp& timedHelp);
+  void Count(const SettledGame& game, const Settings& settings, const Texts& texts,
+             TimedHelp& timedHelp);
   // Queues the tally as timed help.
-  void Show(const Settings& settings, TimedHelp& timedHelp) const;
+  void Show(const Settings& settings, const Texts& texts, TimedHelp& timedHelp) const;
 
   // Since the game was started.
   TallyFigures SessionFigures() const { return session_; }
@@ -45,7 +47,7 @@ class Tally {
   }
 
  private:
-  void KeepInHistory(const SettledGame& game);
+  void KeepInHistory(const SettledGame& game, const Texts& texts);
 
   TallyFigures session_;
   TallyFigures kept_;     // the rows the history file held when it was read
@@ -57,7 +59,8 @@ class Tally {
 };
 
 // The texts for the given figures; without all-time figures that part is left out.
-std::string TallyHelpText(const TallyFigures& session, const TallyFigures* allTime);
+void AddTallyText(ScreenText& text, const Texts& texts, const TallyFigures& session,
+                  const TallyFigures* allTime);
 std::string TallyLogLine(const TallyFigures& session, const TallyFigures* allTime);
 
 }  // namespace quillmore

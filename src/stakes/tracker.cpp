@@ -15,17 +15,6 @@ namespace {
 constexpr std::int32_t kNotificationTimeoutMs = 5000;
 constexpr std::int32_t kSkipHelpDisplayMs = 10000;
 constexpr std::int32_t kAnnouncementDisplayMs = 5000;
-constexpr const char* kNotEnoughMoneyText =
-    "You do not have enough money to raise the stakes right now, so the original amounts will "
-    "remain in place.";
-constexpr const char* kBelowZeroText =
-    "The stakes multiplier in Quillmore.ini is below 0, so the original amounts will remain in "
-    "place.";
-constexpr const char* kNotWholeNumberText =
-    "The stakes multiplier in Quillmore.ini is not a whole number, so the original amounts will "
-    "remain in place.";
-constexpr const char* kUndoneText = "Stakes set to x0: this game's result will be undone.";
-
 std::string IdText(MinigameId id) {
   return std::to_string(static_cast<std::int32_t>(id));
 }
@@ -58,10 +47,13 @@ void QuillmoreMainLoop::StateText(const char* text) {
 // x1 changes nothing, so it is not announced; x0 is, as it undoes the game's result.
 void QuillmoreMainLoop::Announce(std::int32_t factor) {
   if (!settings_.SettingFlag(Setting::AnnounceStakes) || factor == 1) return;
-  if (factor == 0) return timedHelp_.Show(kUndoneText, kAnnouncementDisplayMs);
-  char text[64];
-  std::snprintf(text, sizeof text, "Stakes raised x%d for this game.", static_cast<int>(factor));
-  timedHelp_.Show(text, kAnnouncementDisplayMs);
+  if (factor == 0) {
+    return timedHelp_.Show(texts_.Template(TextId::StakesUndone), kAnnouncementDisplayMs);
+  }
+  const NumberText multiplier(factor);
+  ScreenText text;
+  text.Add(texts_, TextId::StakesRaised, {{Placeholder::Multiplier, multiplier.view()}});
+  timedHelp_.Show(text.c_str(), kAnnouncementDisplayMs);
 }
 
 void QuillmoreMainLoop::Update() {
@@ -93,8 +85,10 @@ void QuillmoreMainLoop::BackToIdle() {
 }
 
 // The game is already Skipped: this only tells why.
-void QuillmoreMainLoop::TellSkipped(const char* help, std::string&& logLine) {
-  if (settings_.SettingFlag(Setting::ShowHelpMessages)) timedHelp_.Show(help, kSkipHelpDisplayMs);
+void QuillmoreMainLoop::TellSkipped(const ScreenText& help, std::string&& logLine) {
+  if (settings_.SettingFlag(Setting::ShowHelpMessages)) {
+    timedHelp_.Show(help.c_str(), kSkipHelpDisplayMs);
+  }
   WriteLogLine(std::move(logLine));
 }
 
@@ -132,7 +126,7 @@ void QuillmoreMainLoop::StepIdle() {
                MoneyText(startMoney_));
   timer_.Restart();
   state_ = StakesState::AwaitingBuyIn;
-  AnnounceTableStakes(settings_, timedHelp_, minigame_, tally_, pad_.lastInputOnPad());
+  AnnounceTableStakes(settings_, texts_, timedHelp_, minigame_, tally_, pad_.lastInputOnPad());
 }
 
 void QuillmoreMainLoop::StepAwaitingBuyIn() {
@@ -182,15 +176,17 @@ void QuillmoreMainLoop::TellBuyIn(const GameMultiplier& multiplier, Cents scaled
     case BuyInDecision::Raise:
       return Announce(factor_);
     case BuyInDecision::NotWholeNumber:
-      return TellSkipped(kNotWholeNumberText,
+      return TellSkipped(ScreenText().Add(texts_, TextId::MultiplierNotWhole),
                          settings_.ValueMistake(multiplier.setting) + log_texts::kSkipping);
     case BuyInDecision::BelowZero:
-      return TellSkipped(kBelowZeroText, log_texts::kBelowZero + std::to_string(multiplier.factor) +
-                                             ")" + log_texts::kSkipping);
+      return TellSkipped(
+          ScreenText().Add(texts_, TextId::MultiplierBelowZero),
+          log_texts::kBelowZero + std::to_string(multiplier.factor) + ")" + log_texts::kSkipping);
     case BuyInDecision::Unaffordable:
-      return TellSkipped(kNotEnoughMoneyText, log_texts::kScaledBuyIn + MoneyText(scaledBuyIn) +
-                                                  " but the player has only $" +
-                                                  MoneyText(startMoney_) + log_texts::kSkipping);
+      return TellSkipped(ScreenText().Add(texts_, TextId::NotEnoughMoney),
+                         log_texts::kScaledBuyIn + MoneyText(scaledBuyIn) +
+                             " but the player has only $" + MoneyText(startMoney_) +
+                             log_texts::kSkipping);
     case BuyInDecision::PastLossLimit:
     case BuyInDecision::LossLimitReached:
       return TellLossLimit(std::int64_t{multiplier.factor} * buyIn_, decision);
@@ -201,6 +197,7 @@ void QuillmoreMainLoop::TellLossLimit(std::int64_t scaledBuyIn, BuyInDecision de
   const std::int64_t limit = LossLimitCents(settings_);
   const std::int64_t total = tally_.SessionFigures().cents;
   std::string line;
+  ScreenText help;
   if (decision == BuyInDecision::LossLimitReached) {
     line = log_texts::kLimitReachedSkip;
     line += DecimalDollars(limit);
@@ -208,14 +205,11 @@ void QuillmoreMainLoop::TellLossLimit(std::int64_t scaledBuyIn, BuyInDecision de
     line += SignedDollarText(total);
     line += ')';
     line += log_texts::kSkipping;
-    return TellSkipped(LimitReachedHelp(limit, total).c_str(), std::move(line));
+    AddLimitReachedHelp(help, texts_, limit, total);
+    return TellSkipped(help, std::move(line));
   }
   const std::string left = LimitDollars(limit + total);
-  std::string help("Only ");
-  help += left;
-  help += " is left of your session loss limit of ";
-  help += LimitDollars(limit);
-  help += ", so this game is played at its own stakes.";
+  AddLimitTooClose(help, texts_, limit, total);
   line = log_texts::kScaledBuyIn;
   line += DecimalDollars(scaledBuyIn);
   line += " but only ";
@@ -223,7 +217,7 @@ void QuillmoreMainLoop::TellLossLimit(std::int64_t scaledBuyIn, BuyInDecision de
   line += " is left of the session loss limit of ";
   line += LimitDollars(limit);
   line += log_texts::kSkipping;
-  TellSkipped(help.c_str(), std::move(line));
+  TellSkipped(help, std::move(line));
 }
 
 void QuillmoreMainLoop::StepInProgress() {
@@ -252,7 +246,7 @@ void QuillmoreMainLoop::StepAwaitingNotification() {
     BackToIdle();
     const Settlement settled = PayOutStakes(notice_, delta_, factor_);
     tally_.Count({minigame_, factor_, buyInTaken_, delta_, settled.moved, settled.balance},
-                 settings_, timedHelp_);
+                 settings_, texts_, timedHelp_);
     return;
   }
   // A timer that went back (a new session, or jumps of more than 2^31 ms in all) ends the wait

@@ -17,6 +17,7 @@
 #include "stakes/tally.h"
 #include "ui/feed.h"
 #include "ui/help_text.h"
+#include "ui/screen_text.h"
 
 namespace quillmore {
 
@@ -48,12 +49,13 @@ BuyInDecision DecideBuyIn(const GameMultiplier& multiplier, std::int64_t buyIn, 
 // and where it shows and counts are handed to it.
 class QuillmoreMainLoop final : public Executable {
  public:
-  // pad: the controller, whose buttons the stakes announcement names when it had the latest
-  // input. tools: its state texts show while they are on. tally: the process's, which counts each
-  // settled game.
-  QuillmoreMainLoop(const Settings& settings, const DevToolsFlag& tools, TimedHelp& timedHelp,
-                    HelpText& helpText, Tally& tally, const Pad& pad)
+  // texts: those it shows, as the settings' reading settled them. pad: the controller, whose
+  // buttons the stakes announcement names when it had the latest input. tools: its state texts
+  // show while they are on. tally: the process's, which counts each settled game.
+  QuillmoreMainLoop(const Settings& settings, const Texts& texts, const DevToolsFlag& tools,
+                    TimedHelp& timedHelp, HelpText& helpText, Tally& tally, const Pad& pad)
       : settings_(settings),
+        texts_(texts),
         tools_(tools),
         timedHelp_(timedHelp),
         helpText_(helpText),
@@ -77,6 +79,7 @@ class QuillmoreMainLoop final : public Executable {
   MinigameId minigame() const { return minigame_; }
   std::int32_t factor() const { return factor_; }
   const Tally& tally() const { return tally_; }
+  const Texts& texts() const { return texts_; }
 
  private:
   void StepIdle();
@@ -91,12 +94,13 @@ class QuillmoreMainLoop final : public Executable {
   void StepAwaitingNotification();
   void StepSkipped();
   void BackToIdle();
-  void TellSkipped(const char* help, std::string&& logLine);
+  void TellSkipped(const ScreenText& help, std::string&& logLine);
   void StateText(const char* text);
   void Announce(std::int32_t factor);
 
   StakesState state_ = StakesState::Idle;
   const Settings& settings_;
+  const Texts& texts_;
   const DevToolsFlag& tools_;
   TimedHelp& timedHelp_;
   HelpText& helpText_;

@@ -11,6 +11,9 @@
 namespace quillmore {
 
 void ShowMessage(const char* text) {
+  // A player's Quillmore-texts.ini may empty a message to silence it: an empty post would still
+  // show a blank message.
+  if (*text == '\0') return;
   const GameString message = ComposeLiteralText(text);
   Invoke(natives::kFeedText, message);
   Invoke(natives::kFeedPrepare);

@@ -39,7 +39,7 @@ TEST_F(PluginTest, ShippedIniSetsTheDefaultsAndAnnouncesTheStakes) {
                             "initialization completed, took: 0ms",
                         }));
   const quillmore::SettingsMap& defaults = quillmore::DefaultSettings();
-  ASSERT_EQ(defaults.size(), 15u);
+  ASSERT_EQ(defaults.size(), 16u);
   for (const auto& [name, value] : defaults) {
     EXPECT_EQ(PluginSession().settings.GetText(name), name == "AnnounceStakes" ? "1" : value)
         << name;

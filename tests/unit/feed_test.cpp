@@ -42,7 +42,7 @@ std::uint64_t RecordSlot(std::uint64_t address, std::size_t slot) {
 }
 
 TEST_F(FeedTest, MessageIsComposedAndPostedWithFourCalls) {
-  for (const std::string text : {"Debug tools ON", "", "it's <b>odd</b>"}) {
+  for (const std::string text : {"Debug tools ON", "it's <b>odd</b>"}) {
     SCOPED_TRACE('"' + text + '"');
     ClearFrame();
     quillmore::ShowMessage(text.c_str());
@@ -57,6 +57,10 @@ TEST_F(FeedTest, MessageIsComposedAndPostedWithFourCalls) {
     ASSERT_EQ(Shown(sim::ScreenKind::Message).size(), 1u);
     EXPECT_EQ(Shown(sim::ScreenKind::Message)[0].text, text);
   }
+  // A message a player's Quillmore-texts.ini emptied is not posted at all.
+  ClearFrame();
+  quillmore::ShowMessage("");
+  EXPECT_TRUE(FrameHashes().empty());
 }
 
 struct Asked {

@@ -125,18 +125,49 @@ TEST(LossLimit, ReachedAtAPayoutOrAReadingAndLiftedOnlyByAReading) {
 TEST(LossLimit, TextsWriteAmountsAsTheTallyDoes) {
   EXPECT_EQ(quillmore::LimitReachedLogLine(50000, -51200),
             "session loss limit of $500.00 reached (this session -$512.00)");
-  EXPECT_EQ(quillmore::LimitReachedHelp(50000, 2000),
-            "Your session loss limit of $500.00 is reached (this session +$20.00): Quillmore "
+  const quillmore::Texts english;
+  // What each adds, after a sentence that was there before it.
+  const auto added = [&](auto add) {
+    quillmore::ScreenText text;
+    text.Add(english, quillmore::TextId::StakesAwaySentence,
+             {{quillmore::Placeholder::Multiplier, "5"}});
+    add(text);
+    return std::string(text.view().substr(std::string_view("Stakes: x5.").size()));
+  };
+  EXPECT_EQ(added([&](quillmore::ScreenText& t) {
+              quillmore::AddLimitReachedHelp(t, english, 50000, 2000);
+            }),
+            " Your session loss limit of $500.00 is reached (this session +$20.00): Quillmore "
             "leaves the stakes alone until the game is restarted or the limit is raised.");
-  EXPECT_EQ(quillmore::LimitTallyText(50000, 5000, false), " Loss limit: $550.00 left of $500.00.");
-  EXPECT_EQ(quillmore::LimitTallyText(50000, -35000, false),
-            " Loss limit: $150.00 left of $500.00.");
-  EXPECT_EQ(quillmore::LimitTallyText(50000, -51200, true), " Loss limit of $500.00 reached.");
-  EXPECT_EQ(quillmore::LimitTallyText(0, -51200, true), "");
-  EXPECT_EQ(quillmore::LimitAnnouncementText(50000, -35000, false),
-            " $150.00 left of your loss limit.");
-  EXPECT_EQ(quillmore::LimitAnnouncementText(50000, -35000, true), " Loss limit reached.");
-  EXPECT_EQ(quillmore::LimitAnnouncementText(0, -35000, false), "");
+  EXPECT_EQ(added([&](quillmore::ScreenText& t) {
+              quillmore::AddLimitTooClose(t, english, 50000, -48000);
+            }),
+            " Only $20.00 is left of your session loss limit of $500.00, so this game is played "
+            "at its own stakes.");
+  struct Case {
+    std::int64_t limit, total;
+    bool reached;
+    std::string tally, announcement;
+  };
+  const Case cases[] = {
+      {50000, 5000, false, " Loss limit: $550.00 left of $500.00.",
+       " $550.00 left of your loss limit."},
+      {50000, -35000, false, " Loss limit: $150.00 left of $500.00.",
+       " $150.00 left of your loss limit."},
+      {50000, -51200, true, " Loss limit of $500.00 reached.", " Loss limit reached."},
+      {0, -51200, true, "", ""},
+      {0, -35000, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(added([&](quillmore::ScreenText& t) {
+                quillmore::AddLimitTally(t, english, c.limit, c.total, c.reached);
+              }),
+              c.tally);
+    EXPECT_EQ(added([&](quillmore::ScreenText& t) {
+                quillmore::AddLimitAnnouncement(t, english, c.limit, c.total, c.reached);
+              }),
+              c.announcement);
+  }
 }
 
 }  // namespace

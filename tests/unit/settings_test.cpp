@@ -455,3 +455,38 @@ TEST(TextEncoding, Utf16BecomesUtf8AndWhatIsNoCharacterBecomesAReplacement) {
 }
 
 }  // namespace
+
+// Language: auto (-1) or a code in any letter case; anything else is named and counts as auto.
+TEST_F(PluginTest, LanguageReadsAutoOrACodeInAnyCase) {
+  struct Case {
+    const char* text;
+    std::int32_t language;
+    const char* mistake;
+  };
+  const Case cases[] = {
+      {"auto", -1, ""},
+      {"AUTO", -1, ""},
+      {"en", 0, ""},
+      {"de", 2, ""},
+      {" zh-tw ", 9, ""},
+      {"JA", 10, ""},
+      {"es-MX", 11, ""},
+      {"zh-CN", 12, ""},
+      {"deutsch", -1,
+       "bad value for Language: \"deutsch\" (auto or a language code such as de is expected); "
+       "texts follow the game's language"},
+      {"zh", -1,
+       "bad value for Language: \"zh\" (auto or a language code such as de is expected); texts "
+       "follow the game's language"},
+      {"", -1, ""},  // as if the file did not set it
+  };
+  quillmore::Settings settings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("Language=") + c.text);
+    settings.LoadFile("none.ini", quillmore::DefaultSettings());
+    settings.ParseLine(std::string("Language=") + c.text);
+    settings.RefreshValues();
+    EXPECT_EQ(settings.SettingInt(Setting::Language), c.language);
+    EXPECT_EQ(settings.ValueMistake(Setting::Language), c.mistake);
+  }
+}

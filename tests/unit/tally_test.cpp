@@ -61,9 +61,12 @@ TEST(TallyText, SignTwoDecimalsSingularAndNoGamesYet) {
        "tally: this session no games yet, all time -$42949672.96 in 90000 games"},
       {{0, 0}, false, {}, "This session: no games yet.", "tally: this session no games yet"},
   };
+  const quillmore::Texts english;
   for (const TextCase& c : cases) {
     const TallyFigures* allTime = c.keepHistory ? &c.allTime : nullptr;
-    EXPECT_EQ(quillmore::TallyHelpText(c.session, allTime), c.help);
+    quillmore::ScreenText help;
+    quillmore::AddTallyText(help, english, c.session, allTime);
+    EXPECT_EQ(help.view(), c.help);
     EXPECT_EQ(quillmore::TallyLogLine(c.session, allTime), c.log);
   }
 }

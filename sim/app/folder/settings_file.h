@@ -1,5 +1,5 @@
-// Quillmore.ini in the working folder, written and removed as a player edits it while the game
-// runs.
+// Quillmore.ini (or Quillmore-texts.ini) in the working folder, written and removed as a player
+// edits it while the game runs.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,8 @@ namespace sim::app {
 
 class SettingsFile {
  public:
-  explicit SettingsFile(const std::filesystem::path& folder) : file_(folder / "Quillmore.ini") {}
+  explicit SettingsFile(const std::filesystem::path& folder, const char* name = "Quillmore.ini")
+      : file_(folder / name) {}
 
   // Each returns the error line when the file could not be changed, or nothing.
   std::optional<std::string> Write(const std::string& text);

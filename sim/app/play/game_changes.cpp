@@ -60,6 +60,7 @@ void ApplyChange(const StateChange& change, Simulator& simulator) {
         std::int64_t{game.money} + *change.moneyChange, INT32_MIN, INT32_MAX));
   }
   if (change.notification) game.moneyNotificationShowing = *change.notification;
+  if (change.gameLanguage) game.language = *change.gameLanguage;
   for (const QueuedEvent& event : change.events) game.events.push_back({event.type, event.data});
   if (change.weapon) game.heldWeapon = *change.weapon;
   if (change.target) game.targetedEntity = *change.target;

@@ -52,6 +52,7 @@ class Playback {
         err_(err),
         simulator_(options.stallLimit),
         settings_(options.folder),
+        texts_(options.folder, "Quillmore-texts.ini"),
         timeline_(out),
         observer_(simulator_, options.folder / "Quillmore.log", run_),
         memory_(options.memory),
@@ -80,6 +81,9 @@ class Playback {
   // The settings file, the log, the working folder, the trace and the plug-in.
   std::optional<int> Prepare(const PluginLoader& loadPlugin) {
     if (const auto failure = settings_.Change(scenario_.ini, !scenario_.ini)) {
+      return Fail(kExitUsage, *failure);
+    }
+    if (const auto failure = texts_.Change(scenario_.textsIni, !scenario_.textsIni)) {
       return Fail(kExitUsage, *failure);
     }
     if (const auto failure = PrepareLog(options_.folder)) return Fail(kExitUsage, *failure);
@@ -173,6 +177,9 @@ class Playback {
       if (const auto failure = settings_.Change(next->ini, next->removeIni)) {
         return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
       }
+      if (const auto failure = texts_.Change(next->textsIni, next->removeTextsIni)) {
+        return Fail(kExitUsage, "before frame " + std::to_string(frame) + ": " + *failure);
+      }
       if (next->logLocked) {
         logLocked_ = *next->logLocked;
         if (const auto failure = LockLog(options_.folder, *next->logLocked)) {
@@ -242,6 +249,7 @@ class Playback {
   std::ostream& err_;
   Simulator simulator_;  // first made, last gone: the plug-in's script lives in it
   SettingsFile settings_;
+  SettingsFile texts_;  // Quillmore-texts.ini
   std::optional<WorkingFolder> inFolder_;
   std::unique_ptr<TraceWriter> trace_;
   Timeline timeline_;

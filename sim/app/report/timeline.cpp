@@ -52,6 +52,10 @@ void DescribeSession(const StateChange& change, Entries& entries) {
   }
   if (change.ini) entries.push_back({"game", "Quillmore.ini written: " + LineCount(*change.ini)});
   if (change.removeIni) entries.push_back({"game", "Quillmore.ini removed"});
+  if (change.textsIni) {
+    entries.push_back({"game", "Quillmore-texts.ini written: " + LineCount(*change.textsIni)});
+  }
+  if (change.removeTextsIni) entries.push_back({"game", "Quillmore-texts.ini removed"});
   if (change.logLocked) {
     entries.push_back({"game", *change.logLocked ? "Quillmore.log held by another program"
                                                  : "Quillmore.log let go by the other program"});

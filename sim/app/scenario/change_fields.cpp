@@ -152,6 +152,8 @@ std::int32_t TriggerValue(const toml::node& node) {
 }
 
 constexpr const char* kIniOrRemove = "expected either ini or remove_ini in one [[at]], not both";
+constexpr const char* kTextsIniOrRemove =
+    "expected either texts_ini or remove_texts_ini in one [[at]], not both";
 
 struct ChangeField {
   std::string_view name;
@@ -179,6 +181,10 @@ const ChangeField kChangeFields[] = {
     {"money_change", false,
      [](const toml::node& value, StateChange& change, const int&) {
        change.moneyChange = Int32(value, "cents added (positive) or taken (negative)");
+     }},
+    {"game_language", false,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.gameLanguage = Int32(value, "the game's language code (0 English, 2 German, ...)");
      }},
     {"notification", false,
      [](const toml::node& value, StateChange& change, const int&) {
@@ -304,6 +310,18 @@ const ChangeField kChangeFields[] = {
      [](const toml::node& value, StateChange& change, const int&) {
        change.removeIni = Flag(value, "true (Quillmore.ini is deleted) or false");
        if (change.removeIni && change.ini) throw ScenarioError(LineOf(value), kIniOrRemove);
+     }},
+    {"texts_ini", true,
+     [](const toml::node& value, StateChange& change, const int&) {
+       if (change.removeTextsIni) throw ScenarioError(LineOf(value), kTextsIniOrRemove);
+       change.textsIni = Text(value, "the new text of Quillmore-texts.ini in quotes");
+     }},
+    {"remove_texts_ini", true,
+     [](const toml::node& value, StateChange& change, const int&) {
+       change.removeTextsIni = Flag(value, "true (Quillmore-texts.ini is deleted) or false");
+       if (change.removeTextsIni && change.textsIni) {
+         throw ScenarioError(LineOf(value), kTextsIniOrRemove);
+       }
      }},
 };
 

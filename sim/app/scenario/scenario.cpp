@@ -53,6 +53,10 @@ const TopLevelField kTopLevelFields[] = {
        }
        SetIni(value, scenario, std::move(text));
      }},
+    {"texts_ini",
+     [](const toml::node& value, Scenario& scenario, const std::filesystem::path&) {
+       scenario.textsIni = Text(value, "the text of Quillmore-texts.ini in quotes");
+     }},
     {"history",
      [](const toml::node& value, Scenario& scenario, const std::filesystem::path&) {
        scenario.history = Text(value, "the text of Quillmore-history.csv in quotes");

@@ -41,9 +41,10 @@ struct StateChange {
   int frame = 0;  // 0: before the first frame ([start])
   int line = 0;
   std::optional<Minigame> minigame;
-  std::optional<std::int32_t> money;        // set, in cents
-  std::optional<std::int32_t> moneyChange;  // added (positive) or taken (negative), in cents
-  std::optional<bool> notification;         // the game's own money notification
+  std::optional<std::int32_t> money;         // set, in cents
+  std::optional<std::int32_t> moneyChange;   // added (positive) or taken (negative), in cents
+  std::optional<std::int32_t> gameLanguage;  // the game's language code
+  std::optional<bool> notification;          // the game's own money notification
   std::vector<KeyStroke> keys;
   std::vector<QueuedEvent> events;
   std::optional<std::uint32_t> weapon;
@@ -62,6 +63,9 @@ struct StateChange {
   // A player edits Quillmore.ini while the game runs ([[at]] only): new text, or the file gone.
   std::optional<std::string> ini;
   bool removeIni = false;
+  // The same for Quillmore-texts.ini.
+  std::optional<std::string> textsIni;
+  bool removeTextsIni = false;
   // Another program holds Quillmore.log so that the plug-in cannot write it (true), or lets it
   // go again (false).
   std::optional<bool> logLocked;
@@ -120,8 +124,9 @@ struct Expectations {
 struct Scenario {
   std::string description;
   int frames = 0;
-  std::optional<std::string> ini;      // absent: no Quillmore.ini at all
-  std::optional<std::string> history;  // Quillmore-history.csv; absent: none
+  std::optional<std::string> ini;       // absent: no Quillmore.ini at all
+  std::optional<std::string> textsIni;  // Quillmore-texts.ini; absent: none
+  std::optional<std::string> history;   // Quillmore-history.csv; absent: none
   StateChange start;
   std::vector<StateChange> changes;  // ordered by frame, then as written
   Expectations expect;
