@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "app/process/exit_status.h"
@@ -130,7 +132,12 @@ int RunUnderWine(const Options& options, const RunFolder& folder) {
   setenv("WINEDEBUG", "-all", 0);  // a developer who set it wants Wine's messages
   // The plug-in's XInput is the runner's stand-in beside it (sim/standin/xinput_entry.cpp),
   // never Wine's own: a name the scenario's machine lacks then fails to load, as on Windows.
-  setenv("WINEDLLOVERRIDES", "xinput1_4,xinput1_3,xinput9_1_0=n", 1);
+  // Added to the caller's overrides, which keep Wine's menu builder out of the home folder.
+  std::string overrides = "xinput1_4,xinput1_3,xinput9_1_0=n";
+  if (const char* caller = std::getenv("WINEDLLOVERRIDES"); caller != nullptr && *caller != '\0') {
+    overrides = std::string(caller) + ";" + overrides;
+  }
+  setenv("WINEDLLOVERRIDES", overrides.c_str(), 1);
   std::cout.flush();
   RunnerProcess runner;
   if (const auto failure = runner.Start(RunnerArguments(options, folder))) {
