@@ -73,6 +73,7 @@ void Write(const sim::app::StateChange& change, game_fuzz::InputWriter& out, std
     out.Target(target, seated);
   }
   if (change.propsetLoadFrames) out.PropsetLoad(*change.propsetLoadFrames);
+  if (change.textsIni) out.WriteTexts(*change.textsIni);
   for (const sim::app::KeyStroke& key : change.keys) {
     constexpr int kDown = 1, kUp = 2;  // as KeyMotion numbers them
     const auto code = static_cast<std::uint8_t>(key.code);
@@ -100,6 +101,7 @@ std::string Encode(const sim::app::Scenario& scenario) {
   std::int32_t target = 0;
   std::int32_t seated = 0;
   PadHeld held;
+  if (scenario.textsIni) out.WriteTexts(*scenario.textsIni);
   Write(scenario.start, out, target, seated, held);
   auto next = scenario.changes.begin();
   int idle = 0;

@@ -30,7 +30,8 @@ inline const char* OpName(Op op) {
                                     "run long frames",
                                     "pad",
                                     "buttons",
-                                    "game language"};
+                                    "game language",
+                                    "write texts"};
   return kNames[static_cast<std::uint8_t>(op)];
 }
 
@@ -56,7 +57,7 @@ inline std::string Quoted(const std::string& text) {
 inline std::string CommandLine(const Command& command) {
   std::string line = OpName(command.op);
   const bool operandless = command.op == Op::ReloadSession || command.op == Op::RemoveSettings ||
-                           command.op == Op::WriteSettings;
+                           command.op == Op::WriteSettings || command.op == Op::WriteTexts;
   if (!operandless) line += " " + std::to_string(command.value);
   if (command.extra != 0) line += " extra " + std::to_string(command.extra);
   if (!command.text.empty()) line += " text " + Quoted(command.text);

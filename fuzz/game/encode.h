@@ -71,6 +71,11 @@ class InputWriter {
     bytes_ += kept;
   }
   void RemoveSettings() { Op(Op::RemoveSettings); }
+  void WriteTexts(const std::string& text) {
+    const std::string kept = text.substr(0, 255);
+    OpAnd(Op::WriteTexts, static_cast<std::uint8_t>(kept.size()));
+    bytes_ += kept;
+  }
   void Target(std::int32_t entity, std::int32_t seated) {
     Op(Op::Target);
     RawAmount(entity);
@@ -125,6 +130,7 @@ class InputWriter {
     Byte(op == game_fuzz::Op::Pad            ? game_fuzz::kPadOpByte
          : op == game_fuzz::Op::Buttons      ? game_fuzz::kButtonsOpByte
          : op == game_fuzz::Op::GameLanguage ? game_fuzz::kGameLanguageOpByte
+         : op == game_fuzz::Op::WriteTexts   ? game_fuzz::kWriteTextsOpByte
                                              : static_cast<std::uint8_t>(op));
   }
   void OpAnd(game_fuzz::Op op, std::uint8_t value) {

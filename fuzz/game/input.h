@@ -36,6 +36,7 @@ enum class Op : std::uint8_t {
   Buttons,         // value the wButtons bits every connected pad holds, extra its triggers
                    // pulled (bit 0 left, bit 1 right; bits 2 and 3 pull it just short, 127)
   GameLanguage,    // value the code the game answers for its language from now on
+  WriteTexts,  // text becomes Quillmore-texts.ini as it is, its last-write time one second later
 };
 // The operations an operation byte picks by its value modulo this count.
 inline constexpr int kOpCount = 16;
@@ -44,11 +45,13 @@ inline constexpr int kOpCount = 16;
 inline constexpr std::uint8_t kPadOpByte = 0xF4;
 inline constexpr std::uint8_t kButtonsOpByte = 0xF5;
 inline constexpr std::uint8_t kGameLanguageOpByte = 0xF6;
+inline constexpr std::uint8_t kWriteTextsOpByte = 0xF7;
 
 inline Op OpOfByte(std::uint8_t byte) {
   if (byte == kPadOpByte) return Op::Pad;
   if (byte == kButtonsOpByte) return Op::Buttons;
   if (byte == kGameLanguageOpByte) return Op::GameLanguage;
+  if (byte == kWriteTextsOpByte) return Op::WriteTexts;
   return static_cast<Op>(byte % kOpCount);
 }
 
@@ -241,6 +244,10 @@ inline Command ReadCommand(ByteReader& in) {
       break;
     case Op::GameLanguage:
       command.value = ReadLanguage(in);
+      break;
+    case Op::WriteTexts:
+      // Bytes as they are: the file's encoding is found from them, as a player's editor left it.
+      command.text = in.Text(in.Byte());
       break;
   }
   return command;

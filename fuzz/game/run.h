@@ -63,6 +63,7 @@ class GameRun {
     } else {
       std::filesystem::remove("Quillmore.ini", ignored);
     }
+    std::filesystem::remove("Quillmore-texts.ini", ignored);
     simulator_ = &Simulator();
     // The plug-in's tally outlives the reload: after the first input its session total is
     // whatever the inputs before left, which this input's checker did not see.
@@ -168,6 +169,9 @@ class GameRun {
       case Op::WriteSettings:
         WriteSettings(command.text);
         break;
+      case Op::WriteTexts:
+        WriteFile("Quillmore-texts.ini", command.text, textsTime_);
+        break;
       case Op::RemoveSettings: {
         std::error_code ignored;
         std::filesystem::remove("Quillmore.ini", ignored);
@@ -200,10 +204,12 @@ class GameRun {
   }
 
   // As a player's edit seconds later would, each write moves the last-write time on.
-  void WriteSettings(const std::string& text) {
-    std::ofstream("Quillmore.ini", std::ios::binary | std::ios::trunc) << text;
-    fileTime_ = sim::EditTime(fileTime_, std::filesystem::last_write_time("Quillmore.ini"));
-    std::filesystem::last_write_time("Quillmore.ini", *fileTime_);
+  void WriteSettings(const std::string& text) { WriteFile("Quillmore.ini", text, fileTime_); }
+  static void WriteFile(const char* name, const std::string& text,
+                        std::optional<std::filesystem::file_time_type>& time) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << text;
+    time = sim::EditTime(time, std::filesystem::last_write_time(name));
+    std::filesystem::last_write_time(name, *time);
   }
 
   std::string Frame() {
@@ -229,6 +235,7 @@ class GameRun {
   sim::LogFollower log_{"Quillmore.log"};
   sim::LogFollower history_{"Quillmore-history.csv", WholeRow};
   std::optional<std::filesystem::file_time_type> fileTime_;
+  std::optional<std::filesystem::file_time_type> textsTime_;
   std::uint64_t frames_ = 0;
 };
 
