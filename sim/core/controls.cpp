@@ -1,9 +1,9 @@
 #include "core/controls.h"
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 
+#include "config/name_match.h"
 #include "core/game.h"
 
 namespace sim {
@@ -42,22 +42,11 @@ constexpr std::array<NamedButton, 22> kButtons = {{
 }};
 constexpr std::size_t kFullNames = 16;
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<PadButton> PadButtonNamed(std::string_view name) {
   for (const NamedButton& button : kButtons) {
-    if (SameLetters(name, button.name)) {
+    if (quillmore::SameLetters(name, button.name)) {
       return PadButton{button.bits, button.trigger == 1, button.trigger == 2};
     }
   }

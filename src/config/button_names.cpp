@@ -1,7 +1,8 @@
 #include "config/button_names.h"
 
 #include <array>
-#include <cctype>
+
+#include "config/name_match.h"
 
 namespace quillmore {
 namespace {
@@ -26,27 +27,6 @@ constexpr std::array<NamedButton, 22> kNamedButtons = {{
     {"L3", 6},           {"R3", 7},
 }};
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The button's number; -1 when the name is not in the list.
 std::int8_t ButtonOf(std::string_view name) {
   for (const NamedButton& named : kNamedButtons) {
@@ -65,7 +45,7 @@ const char* NameOf(std::int8_t button) {
 }  // namespace
 
 std::optional<ButtonBinding> ParseButtonName(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimBlanks(text);
   if (SameLetters(text, "None")) return ButtonBinding{};
   const std::size_t plus = text.find('+');
   if (plus == std::string_view::npos) {
@@ -73,9 +53,9 @@ std::optional<ButtonBinding> ParseButtonName(std::string_view text) {
     if (button < 0) return std::nullopt;
     return ButtonBinding{-1, button};
   }
-  const std::int8_t held = ButtonOf(Trimmed(text.substr(0, plus)));
+  const std::int8_t held = ButtonOf(TrimBlanks(text.substr(0, plus)));
   // A second '+' makes the rest no name, so more than two buttons do not read.
-  const std::int8_t pressed = ButtonOf(Trimmed(text.substr(plus + 1)));
+  const std::int8_t pressed = ButtonOf(TrimBlanks(text.substr(plus + 1)));
   if (held < 0 || pressed < 0 || held == pressed) return std::nullopt;
   return ButtonBinding{held, pressed};
 }

@@ -1,9 +1,10 @@
 #include "config/key_names.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 #include <utility>
+
+#include "config/name_match.h"
 
 namespace quillmore {
 namespace {
@@ -24,17 +25,6 @@ constexpr std::array<NamedKey, 19> kNamedKeys = {{
 
 constexpr std::uint32_t kF1 = 0x70;
 constexpr std::uint32_t kNumpad0 = 0x60;
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 bool StartsWithLetters(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && SameLetters(text.substr(0, prefix.size()), prefix);
@@ -77,16 +67,6 @@ constexpr std::array<std::pair<const char*, std::uint32_t>, 3> kModifiers = {{
     {"Alt+", kModifierAlt},
 }};
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::uint32_t ModifierBit(std::string_view name) {
   for (const auto& [prefix, bit] : kModifiers) {
     const std::string_view word(prefix);
@@ -101,12 +81,12 @@ std::optional<KeyBinding> ParseKeyName(std::string_view text) {
   KeyBinding binding;
   // Every part before the last '+' names a modifier, each once.
   for (std::size_t plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+')) {
-    const std::uint32_t bit = ModifierBit(Trimmed(text.substr(0, plus)));
+    const std::uint32_t bit = ModifierBit(TrimBlanks(text.substr(0, plus)));
     if (bit == 0 || (binding.modifiers & bit) != 0) return std::nullopt;
     binding.modifiers |= bit;
     text.remove_prefix(plus + 1);
   }
-  text = Trimmed(text);
+  text = TrimBlanks(text);
   if (SameLetters(text, "None")) {
     if (binding.modifiers != 0) return std::nullopt;
     return KeyBinding{};

@@ -2,21 +2,12 @@
 
 #include <optional>
 
+#include "config/name_match.h"
 #include "config/settings_lines.h"
 #include "config/texts_file_encoding.h"
 #include "config/whole_file.h"
 
 namespace quillmore {
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 std::vector<TextLine> ParseTextLines(std::string_view text) {
   std::vector<TextLine> lines;
   ForEachLine(text, [text, &lines](std::size_t begin, std::size_t end) {

@@ -42,6 +42,13 @@ class PadPassTest : public StakesTest {
     game.pads[0].connected = true;
     Start(ini);
   }
+  // True when the frame just played drew this text.
+  bool DrawnThisFrame(const std::string& text) const {
+    for (const sim::ScreenItem& item : game.frameScreen) {
+      if (item.text == text) return true;
+    }
+    return false;
+  }
   // The pad holds `buttons` at the next frame; the log lines the frame wrote.
   Lines Hold(std::uint16_t buttons, std::uint8_t leftTrigger = 0) {
     game.pads[0].buttons = buttons;
@@ -173,11 +180,7 @@ TEST_F(PadPassTest, TheAnnouncementNamesTheButtonsAfterAnInputOnThePad) {
   Chord(kR3, kLeft);  // nothing bound, but the player's latest input
   ASSERT_NO_FATAL_FAILURE(SitDown(100000));
   ASSERT_TRUE(sim.RunFrame());  // timed help shows from the pass after
-  bool named = false;
-  for (const sim::ScreenItem& item : game.frameScreen) {
-    named = named || item.text == "Poker stakes: x10. RightThumb+DpadUp raises them.";
-  }
-  EXPECT_TRUE(named);
+  EXPECT_TRUE(DrawnThisFrame("Poker stakes: x10. RightThumb+DpadUp raises them."));
 }
 
 TEST_F(PadPassTest, TheAnnouncementNamesTheKeysAfterAKey) {
@@ -186,11 +189,7 @@ TEST_F(PadPassTest, TheAnnouncementNamesTheKeysAfterAKey) {
   sim.PressKey('Q');
   ASSERT_NO_FATAL_FAILURE(SitDown(100000));
   ASSERT_TRUE(sim.RunFrame());  // timed help shows from the pass after
-  bool named = false;
-  for (const sim::ScreenItem& item : game.frameScreen) {
-    named = named || item.text == "Poker stakes: x10. PageUp raises them, PageDown lowers them.";
-  }
-  EXPECT_TRUE(named);
+  EXPECT_TRUE(DrawnThisFrame("Poker stakes: x10. PageUp raises them, PageDown lowers them."));
 }
 
 TEST_F(PluginTest, EachDisabledActionsHashIsTheGamesHashOfItsName) {
